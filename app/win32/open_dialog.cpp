@@ -1,6 +1,5 @@
 #include "app/win32/open_dialog.hpp"
 
-#include <commdlg.h>
 #include <windows.h>
 
 #include <string_view>

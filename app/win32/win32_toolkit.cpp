@@ -1,7 +1,6 @@
 #include "app/win32/win32_toolkit.hpp"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cassert>
 #include <cstdlib>
