@@ -27,8 +27,9 @@ LONG ex_style_of(HWND window);
 // Window rectangle relative to the parent's client area.
 RECT rect_in_parent(HWND window);
 
-// A click on a push button; clicking returns once its command has run, posting at once.
+// A click on a push button that returns once the button's command has run.
 void click(HWND button);
+// A click that returns at once, for a command that waits for the user, as a modal dialog does.
 void post_click(HWND button);
 
 // Typed into an edit control, key by key, as characters ("\r" for the Enter key).
