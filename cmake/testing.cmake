@@ -1,5 +1,6 @@
-# GoogleTest: Debian's build on Linux, compiled from Debian's source package for Windows.
-if(WIN32)
+# GoogleTest: the installed package, or for the cross build to Windows compiled from Debian's
+# source package.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -15,7 +16,7 @@ function(dunmarrow_add_test name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
-  if(WIN32)
+  if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/toolkit.hpp"
+
+namespace dunmarrow {
+
+// Events for tests that drive the program's parts directly.
+class IgnoredEvents : public ToolkitEvents {
+ public:
+  void on_click(Control) override {}
+  void on_user_change(Control) override {}
+};
+
+// A toolkit without a screen: it records what the program asks of it, measures text in a fixed
+// grid and answers the dialog from a queue.
+class FakeToolkit : public Toolkit {
+ public:
+  static constexpr int char_width = 7;
+  static constexpr int line_pixels = 16;
+  static constexpr int bar_thickness = 17;
+  static constexpr Size status_inner = {362, 58};
+
+  int line_height_value = line_pixels;
+  Size screen = {1024, 768};
+  std::deque<std::optional<std::string>> dialog_answers;
+  std::vector<std::function<void(ToolkitEvents&)>> user_actions;
+  std::function<void()> on_open_address;
+
+  std::vector<std::string> calls;
+  std::optional<WindowSpec> window;
+  std::map<Control, std::string> contents;
+  bool horizontal_bar = false;
+  bool vertical_bar = false;
+  std::vector<std::string> opened_addresses;
+  std::optional<int> exit_status;
+
+  void make_ready() override { calls.push_back("make_ready"); }
+  Size screen_size() override {
+    calls.push_back("screen_size");
+    return screen;
+  }
+  void settle_window_font() override { calls.push_back("settle_window_font"); }
+  int line_height(std::string_view text) override {
+    calls.push_back("line_height " + std::string(text));
+    return line_height_value;
+  }
+  Size text_extent(std::string_view text) override;
+
+  void create_window(const WindowSpec& spec, ToolkitEvents& events) override;
+  void show_window() override { calls.push_back("show_window"); }
+
+  void set_content(Control control, std::string_view text) override;
+  std::string content(Control control) override { return contents[control]; }
+  Size status_client_size() override;
+  void show_status_scroll_bars(bool horizontal, bool vertical) override;
+
+  void run_event_loop() override;
+
+  std::optional<std::string> choose_save_file() override;
+  void open_address(std::string_view address) override;
+  void end_process(int status) override;
+
+  // The user replaces a control's content, with the toolkit's own line breaks.
+  void user_types(Control control, std::string text);
+
+ private:
+  ToolkitEvents* events_ = nullptr;
+};
+
+}  // namespace dunmarrow

@@ -1,0 +1,114 @@
+#include "app/text_display.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/scroll_bars.hpp"
+#include "app/tests/fake_toolkit.hpp"
+
+namespace dunmarrow {
+namespace {
+
+struct BarCase {
+  Size text;
+  ScrollBars bars;
+};
+
+class ScrollBarRule : public testing::TestWithParam<BarCase> {};
+
+TEST_P(ScrollBarRule, ShowsABarFromTheTextReachingTheClientSize) {
+  EXPECT_EQ(scroll_bars_for(GetParam().text, {362, 58}), GetParam().bars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ScrollBarRule,
+                         testing::Values(BarCase{{362, 16}, {true, false}},
+                                         BarCase{{361, 16}, {false, false}},
+                                         BarCase{{100, 58}, {false, true}},
+                                         BarCase{{100, 57}, {false, false}},
+                                         BarCase{{400, 80}, {true, true}}));
+
+class TextDisplayTest : public testing::Test {
+ protected:
+  void create_window() {
+    toolkit.create_window({}, events);
+    display.window_created();
+  }
+  int count_calls(const std::string& name) const {
+    return static_cast<int>(
+        std::count_if(toolkit.calls.begin(), toolkit.calls.end(),
+                      [&](const std::string& call) { return call.starts_with(name); }));
+  }
+
+  FakeToolkit toolkit;
+  IgnoredEvents events;
+  TextDisplay display{toolkit};
+};
+
+TEST_F(TextDisplayTest, BeforeTheWindowExistsSettingOnlyFillsTheRecord) {
+  display.set(Control::status, "hint");
+  EXPECT_EQ(count_calls("set_content"), 0);
+  EXPECT_EQ(display.record(Control::status), "hint");
+  EXPECT_EQ(display.record(Control::gs), std::nullopt);
+  EXPECT_EQ(display.text(Control::gs), "");
+
+  create_window();
+  EXPECT_EQ(count_calls("show_status_scroll_bars"), 1);
+}
+
+TEST_F(TextDisplayTest, SettingReplacesTheContentAndChecksOnlyTheStatusArea) {
+  create_window();
+  display.set(Control::gs, "12");
+  display.set(Control::gs, "12");
+  EXPECT_EQ(toolkit.contents[Control::gs], "12");
+  EXPECT_EQ(count_calls("set_content"), 2);
+  EXPECT_EQ(count_calls("show_status_scroll_bars"), 1);
+
+  display.set(Control::status, "a\nb");
+  EXPECT_EQ(toolkit.contents[Control::status], "a\nb");
+  EXPECT_EQ(count_calls("show_status_scroll_bars"), 2);
+}
+
+TEST_F(TextDisplayTest, EmptyTextHidesBothBars) {
+  create_window();
+  display.set(Control::status, std::string(100, 'w') + "\n\n\n\n\n");
+  ASSERT_TRUE(toolkit.horizontal_bar && toolkit.vertical_bar);
+  display.set(Control::status, "");
+  EXPECT_FALSE(toolkit.horizontal_bar);
+  EXPECT_FALSE(toolkit.vertical_bar);
+}
+
+TEST_F(TextDisplayTest, BothBarsAreDecidedOnTheClientSizeBeforeEitherChanges) {
+  create_window();
+  // 50 characters = 350 pixels: narrower than the full 362, wider than 362 less a vertical bar.
+  const std::string text = std::string(50, 'w') + "\nb\nc\nd\ne";
+  display.set(Control::status, text);
+  EXPECT_FALSE(toolkit.horizontal_bar);
+  EXPECT_TRUE(toolkit.vertical_bar);
+
+  display.set(Control::status, text);
+  EXPECT_TRUE(toolkit.horizontal_bar);
+  EXPECT_TRUE(toolkit.vertical_bar);
+}
+
+TEST_F(TextDisplayTest, UserChangesReachTheRecordWithoutCarriageReturns) {
+  create_window();
+  display.set(Control::status, "You're welcome!");
+
+  toolkit.contents[Control::status] = "one\r\ntwo\rthree\r\nfour\r\nfive";
+  display.user_changed(Control::status);
+  EXPECT_EQ(display.record(Control::status), "one\ntwothree\nfour\nfive");
+  EXPECT_TRUE(toolkit.vertical_bar);
+
+  toolkit.contents[Control::status] = "one";
+  display.user_changed(Control::status);
+  EXPECT_FALSE(toolkit.vertical_bar);
+
+  toolkit.contents[Control::gs] = "";
+  display.user_changed(Control::gs);
+  EXPECT_EQ(display.record(Control::gs), "");
+}
+
+}  // namespace
+}  // namespace dunmarrow

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "app/win32/tests/app_window.hpp"
+#include "app/win32/tests/desktop.hpp"
+
+namespace dunmarrow::driver {
+namespace {
+
+const std::wstring startup_hint =
+    L"Click 'Load Save' to select a Civilization VI save file.\r\n"
+    L"These are usually in \"Documents\" or \"My documents\" under\r\n"
+    L"\\My Games\\Sid Meier's Civilization VI\\Saves\\";
+const std::wstring about_text = L"Dunmarrow\r\nversion 0.1.0\r\nby Velloran Studios";
+
+constexpr LONG visible_child = WS_CHILD | WS_VISIBLE;
+// The status area's bars come and go with its text.
+constexpr LONG scroll_bars = WS_HSCROLL | WS_VSCROLL;
+
+using Corners = std::array<LONG, 4>;
+
+Corners corners(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+struct ExpectedControl {
+  Control id;
+  std::wstring_view class_name;
+  Corners rect;
+  std::wstring_view text;
+  LONG style;
+  LONG ex_style;
+};
+
+constexpr LONG label = visible_child | SS_LEFT;
+constexpr LONG field = visible_child | ES_AUTOHSCROLL;
+constexpr LONG area = visible_child | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
+constexpr LONG button = visible_child | BS_PUSHBUTTON;
+constexpr LONG sunken = WS_EX_CLIENTEDGE;
+
+// clang-format off
+const ExpectedControl expected_controls[] = {
+    {Control::game_seed_label, L"Static", {10, 10, 82, 34},    L"Game Seed:", label,  0},
+    {Control::gs,              L"Edit",   {92, 10, 188, 34},   L"",           field,  sunken},
+    {Control::map_seed_label,  L"Static", {198, 10, 270, 34},  L"Map Seed:",  label,  0},
+    {Control::ms,              L"Edit",   {280, 10, 376, 34},  L"",           field,  sunken},
+    {Control::status,          L"Edit",   {10, 44, 376, 106},  startup_hint,  area,   sunken},
+    {Control::quit,            L"Button", {10, 116, 82, 146},  L"Quit",       button, 0},
+    {Control::load_save,       L"Button", {92, 116, 188, 146}, L"Load Save",  button, 0},
+    {Control::about,           L"Button", {198, 116, 270, 146}, L"About",     button, 0},
+    {Control::say_thanks,      L"Button", {280, 116, 376, 146}, L"Say Thanks", button, 0},
+};
+// clang-format on
+
+class MainWindow : public ::testing::Test {
+ protected:
+  AppProcess process_;
+  AppWindow app_{process_};
+};
+
+TEST_F(MainWindow, IsAFixedFrameWithItsClientAreaCentredOnTheScreen) {
+  const HWND frame = app_.frame;
+  RECT client{};
+  GetClientRect(frame, &client);
+  EXPECT_EQ(client.right, 386);
+  EXPECT_EQ(client.bottom, 156);
+  POINT origin{};
+  ClientToScreen(frame, &origin);
+  EXPECT_EQ(origin.x, (GetSystemMetrics(SM_CXSCREEN) - 386) / 2);
+  EXPECT_EQ(origin.y, (GetSystemMetrics(SM_CYSCREEN) - 156) / 2);
+
+  const LONG style = style_of(frame);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME | WS_CHILD), 0);
+  EXPECT_EQ(ex_style_of(frame) & WS_EX_TOPMOST, 0);
+  EXPECT_EQ(GetWindow(frame, GW_OWNER), nullptr);
+  EXPECT_EQ(GetMenu(frame), nullptr);
+  EXPECT_EQ(GetForegroundWindow(), frame);
+}
+
+TEST_F(MainWindow, HoldsEachControlWithItsKindPlaceAndFirstText) {
+  for (const ExpectedControl& expected : expected_controls) {
+    SCOPED_TRACE(static_cast<int>(expected.id));
+    const HWND control = app_.control(expected.id);
+    EXPECT_EQ(class_of(control), expected.class_name);
+    EXPECT_EQ(corners(rect_in_parent(control)), expected.rect);
+    EXPECT_EQ(text_of(control), expected.text);
+    EXPECT_EQ(style_of(control) & ~scroll_bars, expected.style)
+        << "no tab stop, no default button, not disabled";
+    EXPECT_EQ(ex_style_of(control), expected.ex_style);
+  }
+}
+
+TEST_F(MainWindow, GivesNoControlTheFocus) {
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(app_.frame, nullptr), &gui));
+  for (const HWND control : app_.controls) EXPECT_NE(gui.hwndFocus, control);
+}
+
+TEST_F(MainWindow, AboutAndSayThanksReplaceOnlyTheStatusText) {
+  type(app_.control(Control::gs), L"123");
+  type(app_.control(Control::status), L"typed\r");
+  click(app_.control(Control::about));
+  EXPECT_EQ(app_.text(Control::status), about_text);
+  EXPECT_EQ(app_.text(Control::gs), L"123") << "the user's text stays in the seed field";
+  EXPECT_EQ(app_.text(Control::ms), L"");
+
+  click(app_.control(Control::say_thanks));
+  EXPECT_EQ(app_.text(Control::status), L"You're welcome!");
+  type(app_.control(Control::status), L" more");
+  click(app_.control(Control::say_thanks));
+  EXPECT_EQ(app_.text(Control::status), L"You're welcome!");
+  EXPECT_EQ(app_.text(Control::gs), L"123");
+}
+
+TEST_F(MainWindow, ShowsTheVerticalBarOnceTypedLinesFillTheStatusArea) {
+  const HWND status = app_.control(Control::status);
+  click(app_.control(Control::about));
+  EXPECT_EQ(style_of(status) & scroll_bars, 0);
+  type(status, L"\r4\r5\r6\r7\r8");
+  EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
+  SendMessageW(status, EM_UNDO, 0, 0);
+  click(app_.control(Control::about));
+  EXPECT_EQ(style_of(status) & scroll_bars, 0);
+}
+
+TEST_F(MainWindow, QuitEndsTheProcessWithStatusZero) {
+  post_click(app_.control(Control::quit));
+  EXPECT_EQ(process_.exit_status(), 0u);
+}
+
+TEST(MainWindowClosing, EachWayOfClosingEndsWithStatusZero) {
+  const std::pair<UINT, WPARAM> close_requests[] = {{WM_CLOSE, 0}, {WM_SYSCOMMAND, SC_CLOSE}};
+  for (const auto& [message, wparam] : close_requests) {
+    SCOPED_TRACE(message);
+    AppProcess process;
+    AppWindow app(process);
+    PostMessageW(app.frame, message, wparam, 0);
+    EXPECT_EQ(process.exit_status(), 0u);
+  }
+}
+
+TEST(MainWindowArguments, AreIgnored) {
+  AppProcess process(L"--help \"C:\\a b.Civ6Save\" /x");
+  AppWindow app(process);
+  EXPECT_EQ(app.text(Control::status), startup_hint);
+  EXPECT_EQ(app.text(Control::gs), L"");
+  EXPECT_EQ(app.text(Control::ms), L"");
+  PostMessageW(app.frame, WM_CLOSE, 0, 0);
+  EXPECT_EQ(process.exit_status(), 0u);
+}
+
+}  // namespace
+}  // namespace dunmarrow::driver

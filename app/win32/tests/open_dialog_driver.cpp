@@ -1,0 +1,51 @@
+#include "app/win32/tests/open_dialog_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/win32/tests/desktop.hpp"
+
+namespace dunmarrow::driver {
+
+namespace {
+
+// The command sets the status text last; until then it keeps this mark.
+constexpr wchar_t not_yet_shown[] = L"(before Load Save)";
+
+void press(HWND dialog, int button) {
+  // Posted: a message box of the dialog's own would block a sent message.
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  EXPECT_TRUE(eventually([dialog] { return !IsWindow(dialog); })) << "the dialog stayed open";
+}
+
+}  // namespace
+
+HWND open_load_dialog(const AppProcess& process, const AppWindow& app) {
+  post_click(app.control(Control::load_save));
+  const HWND dialog = wait_for_window(process.id(), open_dialog_title);
+  EXPECT_NE(dialog, nullptr) << "the file-open dialog did not show";
+  return dialog;
+}
+
+void confirm_name(HWND dialog, std::wstring_view name) {
+  const std::wstring text(name);
+  SendDlgItemMessageW(dialog, file_name_box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  press(dialog, IDOK);
+}
+
+void cancel(HWND dialog) {
+  press(dialog, IDCANCEL);
+}
+
+Shown load_save(const AppProcess& process, const AppWindow& app,
+                std::optional<std::wstring_view> name) {
+  const HWND status = app.control(Control::status);
+  SendMessageW(status, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(not_yet_shown));
+  const HWND dialog = open_load_dialog(process, app);
+  if (dialog && name) confirm_name(dialog, *name);
+  if (dialog && !name) cancel(dialog);
+  EXPECT_TRUE(eventually([status] { return text_of(status) != not_yet_shown; }))
+      << "Load Save did not end";
+  return {app.text(Control::gs), app.text(Control::ms), app.text(Control::status)};
+}
+
+}  // namespace dunmarrow::driver

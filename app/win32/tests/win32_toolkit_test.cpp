@@ -1,0 +1,155 @@
+#include "app/win32/win32_toolkit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dunmarrow {
+namespace {
+
+// The window as the program lays it out, at an odd place on the screen.
+WindowSpec spec() {
+  return {"Dunmarrow | Velloran Studios",
+          {101, 77, 386, 156},
+          {{Control::game_seed_label, ControlKind::label, {10, 10, 72, 24}, "Game Seed:"},
+           {Control::gs, ControlKind::field, {92, 10, 96, 24}, ""},
+           {Control::map_seed_label, ControlKind::label, {198, 10, 72, 24}, "Map Seed:"},
+           {Control::ms, ControlKind::field, {280, 10, 96, 24}, ""},
+           {Control::status, ControlKind::area, {10, 44, 366, 62}, "first\nhint"},
+           {Control::quit, ControlKind::button, {10, 116, 72, 30}, "Quit"},
+           {Control::load_save, ControlKind::button, {92, 116, 96, 30}, "Load Save"},
+           {Control::about, ControlKind::button, {198, 116, 72, 30}, "About"},
+           {Control::say_thanks, ControlKind::button, {280, 116, 96, 30}, "Say Thanks"}}};
+}
+
+class RecordedEvents final : public ToolkitEvents {
+ public:
+  void on_click(Control button) override {
+    clicks.push_back(button);
+    if (fail) throw std::runtime_error("command failed");
+  }
+  void on_user_change(Control control) override { changes.push_back(control); }
+
+  std::vector<Control> clicks;
+  std::vector<Control> changes;
+  bool fail = false;
+};
+
+class Win32ToolkitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    toolkit_.make_ready();
+    toolkit_.settle_window_font();
+    toolkit_.create_window(spec(), events_);
+  }
+  // The window class is the process's; each test registers it anew.
+  void TearDown() override {
+    DestroyWindow(frame());
+    UnregisterClassW(L"Dunmarrow", GetModuleHandleW(nullptr));
+  }
+
+  HWND control(Control id) { return handle_of(id); }
+  HWND frame() { return GetParent(handle_of(Control::status)); }
+  LONG bars() {
+    return GetWindowLongW(control(Control::status), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL);
+  }
+
+  Win32Toolkit toolkit_{GetModuleHandleW(nullptr)};
+  RecordedEvents events_;
+
+ private:
+  HWND handle_of(Control id);
+};
+
+// The toolkit keeps its window to itself; the controls are found as a user's tool finds them.
+HWND Win32ToolkitTest::handle_of(Control id) {
+  const HWND window = FindWindowW(L"Dunmarrow", L"Dunmarrow | Velloran Studios");
+  return GetDlgItem(window, static_cast<int>(id) + 1);
+}
+
+TEST_F(Win32ToolkitTest, PlacesTheClientAreaExactlyAtTheGivenRectangle) {
+  RECT client{};
+  GetClientRect(frame(), &client);
+  POINT origin{};
+  ClientToScreen(frame(), &origin);
+  EXPECT_EQ(origin.x, 101);
+  EXPECT_EQ(origin.y, 77);
+  EXPECT_EQ(client.right, 386);
+  EXPECT_EQ(client.bottom, 156);
+}
+
+TEST_F(Win32ToolkitTest, GivesTheWindowItsClassLookAndEveryControlTheWindowFont) {
+  EXPECT_EQ(GetClassLongPtrW(frame(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+  EXPECT_EQ(GetClassLongPtrW(frame(), GCLP_HCURSOR),
+            reinterpret_cast<ULONG_PTR>(LoadCursorW(nullptr, IDC_ARROW)));
+  EXPECT_NE(GetClassLongPtrW(frame(), GCLP_HICON), 0u);
+  EXPECT_NE(GetClassLongPtrW(frame(), GCLP_HICONSM), 0u);
+  const auto font = SendMessageW(control(Control::status), WM_GETFONT, 0, 0);
+  for (int id = 1; id <= 9; ++id) {
+    EXPECT_EQ(SendMessageW(GetDlgItem(frame(), id), WM_GETFONT, 0, 0), font);
+  }
+  // The same face and size as a window font settled anew.
+  LOGFONTW used{};
+  LOGFONTW settled{};
+  GetObjectW(reinterpret_cast<HFONT>(font), sizeof used, &used);
+  GetObjectW(win32::WindowFont().handle(), sizeof settled, &settled);
+  EXPECT_EQ(std::wstring(used.lfFaceName), std::wstring(settled.lfFaceName));
+  EXPECT_EQ(used.lfHeight, settled.lfHeight);
+}
+
+TEST_F(Win32ToolkitTest, ReportsTheUsersEditsButNotItsOwnSetting) {
+  EXPECT_EQ(toolkit_.content(Control::status), "first\r\nhint");
+  toolkit_.set_content(Control::status, "Reading \xC3\x9F.Civ6Save... \nParsing... ");
+  toolkit_.set_content(Control::gs, "-1");
+  EXPECT_TRUE(events_.changes.empty());
+  EXPECT_EQ(toolkit_.content(Control::status), "Reading \xC3\x9F.Civ6Save... \r\nParsing... ");
+
+  SendMessageW(control(Control::ms), WM_CHAR, L'7', 1);
+  SendMessageW(control(Control::status), WM_CHAR, L'\r', 1);
+  EXPECT_EQ(events_.changes, (std::vector{Control::ms, Control::status}));
+  EXPECT_EQ(toolkit_.content(Control::ms), "7");
+}
+
+TEST_F(Win32ToolkitTest, ReportsButtonClicksAndSurvivesAFailingCommand) {
+  events_.fail = true;
+  for (const Control button :
+       {Control::quit, Control::load_save, Control::about, Control::say_thanks}) {
+    SendMessageW(control(button), BM_CLICK, 0, 0);
+  }
+  events_.fail = false;
+  SendMessageW(control(Control::about), BM_CLICK, 0, 0);
+  EXPECT_EQ(events_.clicks, (std::vector{Control::quit, Control::load_save, Control::about,
+                                         Control::say_thanks, Control::about}));
+}
+
+TEST_F(Win32ToolkitTest, ShowsExactlyTheScrollBarsAsked) {
+  // A narrow text and one wider than the area, each from every state of the bars to every other.
+  for (const char* text : {"short",
+                           "a line much wider than the status area, so wide that it runs "
+                           "on past its right edge"}) {
+    toolkit_.set_content(Control::status, text);
+    for (int from = 0; from < 4; ++from) {
+      for (int to = 0; to < 4; ++to) {
+        SCOPED_TRACE(testing::Message() << text << " from " << from << " to " << to);
+        toolkit_.show_status_scroll_bars(from & 1, from & 2);
+        toolkit_.show_status_scroll_bars(to & 1, to & 2);
+        EXPECT_EQ(bars(), (to & 1 ? WS_HSCROLL : 0) | (to & 2 ? WS_VSCROLL : 0));
+      }
+    }
+  }
+}
+
+TEST_F(Win32ToolkitTest, MeasuresTheStatusClientAreaLessTheBarsShowing) {
+  toolkit_.show_status_scroll_bars(false, false);
+  const Size inner = toolkit_.status_client_size();
+  EXPECT_LT(inner.width, 366);
+  EXPECT_LT(inner.height, 62);
+  toolkit_.show_status_scroll_bars(true, true);
+  EXPECT_EQ(toolkit_.status_client_size(), (Size{inner.width - GetSystemMetrics(SM_CXVSCROLL),
+                                                 inner.height - GetSystemMetrics(SM_CYHSCROLL)}));
+}
+
+}  // namespace
+}  // namespace dunmarrow
