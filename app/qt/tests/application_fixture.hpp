@@ -6,7 +6,7 @@
 
 namespace dunmarrow {
 
-// A QApplication on Qt's offscreen screen (800 x 600) for the length of one test.
+// A QApplication on Qt's offscreen screen for the length of one test.
 class ApplicationFixture : public ::testing::Test {
  private:
   static int offscreen_argc() {
