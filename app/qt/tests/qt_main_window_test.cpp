@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/qt/tests/application_fixture.hpp"
+#include "app/qt/tests/main_window_spec.hpp"
 #include "app/qt/tests/typing.hpp"
 #include "app/qt/text_metrics.hpp"
 
@@ -37,22 +38,6 @@ struct ThrowingEvents : RecordedEvents {
     throw std::runtime_error("change");
   }
 };
-
-WindowSpec main_window_spec() {
-  return {"Dunmarrow | Velloran Studios",
-          {207, 222, 386, 156},
-          {
-              {Control::game_seed_label, ControlKind::label, {10, 10, 72, 24}, "Game Seed:"},
-              {Control::gs, ControlKind::field, {92, 10, 96, 24}, ""},
-              {Control::map_seed_label, ControlKind::label, {198, 10, 72, 24}, "Map Seed:"},
-              {Control::ms, ControlKind::field, {280, 10, 96, 24}, ""},
-              {Control::status, ControlKind::area, {10, 44, 366, 62}, "first\nsecond"},
-              {Control::quit, ControlKind::button, {10, 116, 72, 30}, "Quit"},
-              {Control::load_save, ControlKind::button, {92, 116, 96, 30}, "Load Save"},
-              {Control::about, ControlKind::button, {198, 116, 72, 30}, "About"},
-              {Control::say_thanks, ControlKind::button, {280, 116, 96, 30}, "Say Thanks"},
-          }};
-}
 
 QRect to_qrect(Rect rect) {
   return {rect.x, rect.y, rect.width, rect.height};
@@ -150,6 +135,9 @@ TEST_F(QtMainWindowTest, OnlyTheUsersChangesAreReported) {
   EXPECT_EQ(events.changes, (std::vector<Control>{Control::gs, Control::gs}));
   EXPECT_EQ(window.content(Control::gs), "-200544093912");
   EXPECT_TRUE(events.clicks.empty());
+  QTest::keyClick(gs(), Qt::Key_Z, Qt::ControlModifier);  // undoing is the user's change too
+  EXPECT_EQ(events.changes.size(), 3u);
+  EXPECT_NE(window.content(Control::gs), "-200544093912");
 
   events.changes.clear();
   status()->moveCursor(QTextCursor::End);
@@ -157,6 +145,8 @@ TEST_F(QtMainWindowTest, OnlyTheUsersChangesAreReported) {
   type_text(status(), "é");
   EXPECT_EQ(events.changes, (std::vector<Control>{Control::status, Control::status}));
   EXPECT_EQ(window.content(Control::status), "Parsing... \nline two\né");
+  QTest::keyClick(status(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(events.changes.size(), 3u);
 }
 
 TEST_F(QtMainWindowTest, AFailingHandlerLeavesTheWindowWorking) {

@@ -1,0 +1,59 @@
+#include "app/qt/qt_toolkit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "app/qt/tests/application_fixture.hpp"
+#include "app/qt/tests/main_window_spec.hpp"
+
+namespace dunmarrow {
+namespace {
+
+struct NoEvents : ToolkitEvents {
+  void on_click(Control) override {}
+  void on_user_change(Control) override {}
+};
+
+class QtToolkitTest : public ApplicationFixture {
+ protected:
+  void SetUp() override {
+    toolkit.make_ready();
+    toolkit.settle_window_font();
+  }
+
+  QtToolkit toolkit;
+  NoEvents events;
+};
+
+TEST_F(QtToolkitTest, ScreenSizeIsTheWholePrimaryScreen) {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(toolkit.screen_size(), (Size{screen.width(), screen.height()}));
+}
+
+TEST_F(QtToolkitTest, MeasuresUtf8TextsInTheApplicationFont) {
+  const QFontMetrics metrics(QApplication::font());
+  EXPECT_EQ(toolkit.line_height("X"), metrics.height());
+  const Size extent = toolkit.text_extent("Größe été\nx");
+  EXPECT_EQ(extent.width, metrics.horizontalAdvance(QString::fromUtf8("Größe été")));
+  EXPECT_EQ(extent.height, 2 * metrics.lineSpacing());
+}
+
+TEST_F(QtToolkitTest, ContentPassesAsUtf8BothWays) {
+  toolkit.create_window(main_window_spec(), events);
+  toolkit.set_content(Control::ms, "Größe été");
+  toolkit.set_content(Control::status, "Reading Big Map é.Civ6Save... \nParsing... ");
+  const QWidget* window = QApplication::topLevelWidgets().front();
+  EXPECT_EQ(window->findChildren<QLineEdit*>().at(1)->text(), QString::fromUtf8("Größe été"));
+  const auto* status = window->findChild<QPlainTextEdit*>();
+  EXPECT_EQ(status->blockCount(), 2);
+  EXPECT_EQ(toolkit.content(Control::ms), "Größe été");
+  EXPECT_EQ(toolkit.content(Control::status), "Reading Big Map é.Civ6Save... \nParsing... ");
+}
+
+}  // namespace
+}  // namespace dunmarrow
