@@ -27,6 +27,7 @@ std::optional<std::vector<std::uint8_t>> read_open_file(int descriptor) {
     return std::nullopt;
   }
   const auto size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+  // Linux delivers at most about 2 GiB a request, so larger files take several.
   return read_file_bytes(size, SSIZE_MAX, [descriptor](std::span<std::uint8_t> room) {
     const ssize_t delivered = ::read(descriptor, room.data(), room.size());
     return delivered < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(delivered));

@@ -11,9 +11,18 @@ namespace dunmarrow {
 
 namespace {
 
+// The dialog gives paths of up to 16,383 units, but the plain form of a path stops at MAX_PATH:
+// a longer one reaches the file system only in the extended-length form.
 std::wstring wide_path(const std::string& native_path) {
   const std::u16string utf16 = utf16_from_wtf8(native_path);
-  return std::wstring(utf16.begin(), utf16.end());
+  const std::wstring path(utf16.begin(), utf16.end());
+  if (path.size() < MAX_PATH) {
+    return path;
+  }
+  if (path.starts_with(L"\\\\")) {
+    return L"\\\\?\\UNC" + path.substr(1);
+  }
+  return L"\\\\?\\" + path;
 }
 
 std::optional<std::vector<std::uint8_t>> read_open_file(HANDLE file) {

@@ -1,6 +1,7 @@
 #include "app/win32/win32_toolkit.hpp"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <cassert>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace dunmarrow {
 void Win32Toolkit::make_ready() {
   // A drive without a medium then fails like any other read, without a system dialog.
   SetErrorMode(SEM_FAILCRITICALERRORS);
+  // The shell's open verb and the open dialog may call on COM extensions on this thread.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&classes);
 }

@@ -66,6 +66,14 @@ TEST_F(SaveFileTest, ExistenceAndReadOfEntries) {
       {"name that is not UTF-8", folder_ / "\xff\xfe.Civ6Save",
        [](auto& p) { write_file(p, some_bytes); }, true, some_bytes},
 #endif
+      {"path longer than MAX_PATH",
+       folder_ / std::string(90, 'a') / std::string(90, 'b') / std::string(90, 'c') /
+           "long.Civ6Save",
+       [](auto& p) {
+         fs::create_directories(p.parent_path());
+         write_file(p, some_bytes);
+       },
+       true, some_bytes},
       {"folder", folder_ / "saves.Civ6Save", [](auto& p) { fs::create_directory(p); }, true,
        std::nullopt},
       {"missing file", folder_ / "missing.Civ6Save", [](auto&) {}, false, std::nullopt},

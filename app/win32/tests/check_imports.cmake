@@ -8,7 +8,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(system_dlls
-  comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll shell32.dll user32.dll uxtheme.dll)
+  comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll
+  uxtheme.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" entries "${dump}")
 set(imported)
 foreach(entry IN LISTS entries)
