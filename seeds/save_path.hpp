@@ -8,7 +8,8 @@ namespace dunmarrow {
 // Paths are held in the internal form, "/" the only separator. Texts are UTF-8 (on Windows
 // WTF-8, so that any UTF-16 name survives the round trip).
 
-// A Windows drive or network path in the internal form: C:\a\b -> /C/a/b, \\srv\share\f -> /srv/share/f.
+// A Windows drive or network path in the internal form: C:\a\b -> /C/a/b, \\srv\share\f ->
+// /srv/share/f.
 std::string internal_path_from_windows(std::string_view windows_path);
 
 // The internal form turned back into a Windows path.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/qt/tests/application_fixture.hpp"
-#include "app/qt/tests/main_window_spec.hpp"
+#include "app/qt/tests/standard_window.hpp"
 #include "app/qt/tests/typing.hpp"
 #include "app/qt/text_metrics.hpp"
 
@@ -52,7 +52,7 @@ class QtMainWindowTest : public ApplicationFixture {
   QPlainTextEdit* status() const { return static_cast<QPlainTextEdit*>(control(Control::status)); }
   QPushButton* button(Control id) const { return static_cast<QPushButton*>(control(id)); }
 
-  const WindowSpec spec = main_window_spec();
+  const WindowSpec spec = standard_window();
   const QFont font{"DejaVu Sans", 11};
   RecordedEvents events;
   QtMainWindow window{spec, font, events};

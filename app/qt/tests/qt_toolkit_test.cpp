@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "app/qt/tests/application_fixture.hpp"
-#include "app/qt/tests/main_window_spec.hpp"
+#include "app/qt/tests/standard_window.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(QtToolkitTest, MeasuresUtf8TextsInTheApplicationFont) {
 }
 
 TEST_F(QtToolkitTest, ContentPassesAsUtf8BothWays) {
-  toolkit.create_window(main_window_spec(), events);
+  toolkit.create_window(standard_window(), events);
   toolkit.set_content(Control::ms, "Größe été");
   toolkit.set_content(Control::status, "Reading Big Map é.Civ6Save... \nParsing... ");
   const QWidget* window = QApplication::topLevelWidgets().front();

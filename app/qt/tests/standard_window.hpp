@@ -5,7 +5,7 @@
 namespace dunmarrow {
 
 // The main window as the program lays it out with standard fonts; a short text in the status.
-inline WindowSpec main_window_spec() {
+inline WindowSpec standard_window() {
   return {"Dunmarrow | Velloran Studios",
           {207, 222, 386, 156},
           {
