@@ -27,6 +27,8 @@ class SaveFileDialogTest : public ApplicationFixture {
   static void go_to(QFileDialog* dialog, const QString& folder) {
     type_file_name(dialog, folder);
     click_dialog_button(dialog, QDialogButtonBox::Open);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->directory() == QDir(folder); }))
+        << "the dialog shows " << dialog->directory().path().toStdString();
   }
 
   QTemporaryDir folder;
