@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/qt/tests/application_fixture.hpp"
-#include "app/qt/tests/standard_window.hpp"
 #include "app/qt/tests/typing.hpp"
 #include "app/qt/text_metrics.hpp"
+#include "app/tests/standard_window.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -60,7 +60,7 @@ class QtMainWindowTest : public ApplicationFixture {
 
 TEST_F(QtMainWindowTest, FixedWindowWithMinimiseAndCloseOnly) {
   EXPECT_EQ(window.windowTitle(), "Dunmarrow | Velloran Studios");
-  EXPECT_EQ(window.geometry(), QRect(207, 222, 386, 156));
+  EXPECT_EQ(window.geometry(), QRect(101, 77, 386, 156));
   EXPECT_EQ(window.minimumSize(), QSize(386, 156));
   EXPECT_EQ(window.maximumSize(), QSize(386, 156));
   const Qt::WindowFlags flags = window.windowFlags();

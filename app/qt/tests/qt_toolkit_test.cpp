@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "app/qt/tests/application_fixture.hpp"
-#include "app/qt/tests/standard_window.hpp"
+#include "app/tests/standard_window.hpp"
 
 namespace dunmarrow {
 namespace {

@@ -6,23 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/standard_window.hpp"
+
 namespace dunmarrow {
 namespace {
-
-// The window as the program lays it out, at an odd place on the screen.
-WindowSpec spec() {
-  return {"Dunmarrow | Velloran Studios",
-          {101, 77, 386, 156},
-          {{Control::game_seed_label, ControlKind::label, {10, 10, 72, 24}, "Game Seed:"},
-           {Control::gs, ControlKind::field, {92, 10, 96, 24}, ""},
-           {Control::map_seed_label, ControlKind::label, {198, 10, 72, 24}, "Map Seed:"},
-           {Control::ms, ControlKind::field, {280, 10, 96, 24}, ""},
-           {Control::status, ControlKind::area, {10, 44, 366, 62}, "first\nhint"},
-           {Control::quit, ControlKind::button, {10, 116, 72, 30}, "Quit"},
-           {Control::load_save, ControlKind::button, {92, 116, 96, 30}, "Load Save"},
-           {Control::about, ControlKind::button, {198, 116, 72, 30}, "About"},
-           {Control::say_thanks, ControlKind::button, {280, 116, 96, 30}, "Say Thanks"}}};
-}
 
 class RecordedEvents final : public ToolkitEvents {
  public:
@@ -42,7 +29,7 @@ class Win32ToolkitTest : public ::testing::Test {
   void SetUp() override {
     toolkit_.make_ready();
     toolkit_.settle_window_font();
-    toolkit_.create_window(spec(), events_);
+    toolkit_.create_window(standard_window(), events_);
   }
   // The window class is the process's; each test registers it anew.
   void TearDown() override {
@@ -100,7 +87,7 @@ TEST_F(Win32ToolkitTest, GivesTheWindowItsClassLookAndEveryControlTheWindowFont)
 }
 
 TEST_F(Win32ToolkitTest, ReportsTheUsersEditsButNotItsOwnSetting) {
-  EXPECT_EQ(toolkit_.content(Control::status), "first\r\nhint");
+  EXPECT_EQ(toolkit_.content(Control::status), "first\r\nsecond");
   toolkit_.set_content(Control::status, "Reading \xC3\x9F.Civ6Save... \nParsing... ");
   toolkit_.set_content(Control::gs, "-1");
   EXPECT_TRUE(events_.changes.empty());

@@ -4,10 +4,11 @@
 
 namespace dunmarrow {
 
-// The main window as the program lays it out with standard fonts; a short text in the status.
+// The main window as the program lays it out with standard fonts, at an odd place on the screen,
+// with a short text in the status area.
 inline WindowSpec standard_window() {
   return {"Dunmarrow | Velloran Studios",
-          {207, 222, 386, 156},
+          {101, 77, 386, 156},
           {
               {Control::game_seed_label, ControlKind::label, {10, 10, 72, 24}, "Game Seed:"},
               {Control::gs, ControlKind::field, {92, 10, 96, 24}, ""},
