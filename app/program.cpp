@@ -62,6 +62,8 @@ int run_program(Toolkit& toolkit) {
   Program program(toolkit);
   program.start();
   toolkit.run_event_loop();
+  // The window goes first, so that none of its events can reach a program that is gone.
+  toolkit.destroy_window();
   return 0;
 }
 

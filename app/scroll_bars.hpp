@@ -4,12 +4,6 @@
 
 namespace dunmarrow {
 
-struct ScrollBars {
-  bool horizontal = false;
-  bool vertical = false;
-  friend bool operator==(const ScrollBars&, const ScrollBars&) = default;
-};
-
 // A bar shows when the text reaches the client size along its axis, both decided on the same
 // client size.
 constexpr ScrollBars scroll_bars_for(Size text_extent, Size client) {

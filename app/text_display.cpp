@@ -63,10 +63,9 @@ std::optional<std::string>& TextDisplay::record_of(Control control) {
 
 void TextDisplay::check_scroll_bars() {
   const std::string status = text(Control::status);
-  const Size client = toolkit_.status_client_size();
-  const ScrollBars bars =
-      status.empty() ? ScrollBars{} : scroll_bars_for(toolkit_.text_extent(status), client);
-  toolkit_.show_status_scroll_bars(bars.horizontal, bars.vertical);
+  const Size client = toolkit_.status_client_size(bars_);
+  bars_ = status.empty() ? ScrollBars{} : scroll_bars_for(toolkit_.text_extent(status), client);
+  toolkit_.show_status_scroll_bars(bars_);
 }
 
 }  // namespace dunmarrow

@@ -24,6 +24,8 @@ class TextDisplay {
   // The record's text; a record that holds nothing reads as empty.
   std::string text(Control control) const;
   const std::optional<std::string>& record(Control control) const;
+  // The status area's bars as the last check left them.
+  ScrollBars scroll_bars() const { return bars_; }
 
  private:
   std::optional<std::string>& record_of(Control control);
@@ -32,6 +34,9 @@ class TextDisplay {
   Toolkit& toolkit_;
   std::array<std::optional<std::string>, 3> records_;
   bool window_exists_ = false;
+  // Set only by the check: the area may show or hide bars on its own when its content changes,
+  // so its client size is worked out from these rather than read back.
+  ScrollBars bars_;
 };
 
 }  // namespace dunmarrow

@@ -21,6 +21,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Which of the status area's two scroll bars show.
+struct ScrollBars {
+  bool horizontal = false;
+  bool vertical = false;
+  friend bool operator==(const ScrollBars&, const ScrollBars&) = default;
+};
+
 enum class ControlKind { label, field, area, button };
 
 // The nine controls of the main window, in creation order.
@@ -78,7 +85,8 @@ class Toolkit {
   // to stops every eight average character widths.
   virtual Size text_extent(std::string_view text) = 0;
 
-  // Creates the window, hidden, with its controls; events reach `events` from then on.
+  // Creates the window, hidden, with its controls and no scroll bar showing in the status area;
+  // events reach `events` from then on, until the window is destroyed.
   virtual void create_window(const WindowSpec& spec, ToolkitEvents& events) = 0;
   // Default show state, painted at once, brought to the foreground.
   virtual void show_window() = 0;
@@ -87,12 +95,16 @@ class Toolkit {
   virtual void set_content(Control control, std::string_view text) = 0;
   // The control's whole content as the toolkit holds it (its line breaks unconverted).
   virtual std::string content(Control control) = 0;
-  // The status area's inner size, less each scroll bar showing now.
-  virtual Size status_client_size() = 0;
-  virtual void show_status_scroll_bars(bool horizontal, bool vertical) = 0;
+  // The status area's inner size, less each scroll bar that `showing` holds; what the control
+  // happens to show at the moment plays no part.
+  virtual Size status_client_size(ScrollBars showing) = 0;
+  // Shows exactly these bars, whatever the area did with its bars on its own.
+  virtual void show_status_scroll_bars(ScrollBars bars) = 0;
 
   // Takes and delivers messages until the quit request, or until none can be taken.
   virtual void run_event_loop() = 0;
+  // Destroys the window if it still exists; no event reaches the program afterwards.
+  virtual void destroy_window() = 0;
 
   // The file-open dialog: the chosen path in the internal form, or nothing.
   virtual std::optional<std::string> choose_save_file() = 0;

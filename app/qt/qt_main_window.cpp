@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <cassert>
 
 #include "app/guard.hpp"
@@ -47,6 +48,10 @@ QtMainWindow::QtMainWindow(const WindowSpec& spec, const QFont& font, ToolkitEve
     controls_[index_of(control.id)] = widget;
   }
   assert(status_ != nullptr);
+}
+
+QtMainWindow::~QtMainWindow() {
+  for (QWidget* control : controls_) control->disconnect(this);
 }
 
 QWidget* QtMainWindow::create_control(const ControlSpec& spec) {
@@ -120,24 +125,25 @@ void QtMainWindow::set_content(Control control, const QString& text) {
 }
 
 QString QtMainWindow::content(Control control) const {
-  if (control == Control::status) return status_->toPlainText();
+  // toPlainText() would also turn no-break spaces into blanks and line separators into line
+  // feeds: only the breaks between the area's lines become line feeds.
+  if (control == Control::status)
+    return status_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
   return field(control)->text();
 }
 
-QSize QtMainWindow::status_client_size() const {
-  // Worked out from the frame and the bars' policies, since a hidden area has laid out no
+QSize QtMainWindow::status_client_size(ScrollBars showing) const {
+  // Worked out from the frame and the bars' sizes, since a hidden area has laid out no
   // viewport yet.
   QSize size = status_->contentsRect().size();
-  if (status_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
-    size.rwidth() -= status_->verticalScrollBar()->sizeHint().width();
-  if (status_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
-    size.rheight() -= status_->horizontalScrollBar()->sizeHint().height();
+  if (showing.vertical) size.rwidth() -= status_->verticalScrollBar()->sizeHint().width();
+  if (showing.horizontal) size.rheight() -= status_->horizontalScrollBar()->sizeHint().height();
   return size;
 }
 
-void QtMainWindow::show_status_scroll_bars(bool horizontal, bool vertical) {
-  status_->setHorizontalScrollBarPolicy(bar_policy(horizontal));
-  status_->setVerticalScrollBarPolicy(bar_policy(vertical));
+void QtMainWindow::show_status_scroll_bars(ScrollBars bars) {
+  status_->setHorizontalScrollBarPolicy(bar_policy(bars.horizontal));
+  status_->setVerticalScrollBarPolicy(bar_policy(bars.vertical));
 }
 
 QLineEdit* QtMainWindow::field(Control control) const {

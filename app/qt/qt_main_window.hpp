@@ -20,14 +20,17 @@ namespace dunmarrow {
 class QtMainWindow : public QWidget {
  public:
   QtMainWindow(const WindowSpec& spec, const QFont& font, ToolkitEvents& events);
+  // Reports nothing more to the program while the controls go.
+  ~QtMainWindow() override;
 
   // For gs, ms and status only.
   void set_content(Control control, const QString& text);
   QString content(Control control) const;
 
-  // The status area's viewport size; it holds before the window is first shown too.
-  QSize status_client_size() const;
-  void show_status_scroll_bars(bool horizontal, bool vertical);
+  // The status area's viewport size with these bars showing; it holds before the window is
+  // first shown too.
+  QSize status_client_size(ScrollBars showing) const;
+  void show_status_scroll_bars(ScrollBars bars);
 
  private:
   QWidget* create_control(const ControlSpec& spec);

@@ -62,16 +62,20 @@ std::string QtToolkit::content(Control control) {
   return window_->content(control).toStdString();
 }
 
-Size QtToolkit::status_client_size() {
-  return from_qsize(window_->status_client_size());
+Size QtToolkit::status_client_size(ScrollBars showing) {
+  return from_qsize(window_->status_client_size(showing));
 }
 
-void QtToolkit::show_status_scroll_bars(bool horizontal, bool vertical) {
-  window_->show_status_scroll_bars(horizontal, vertical);
+void QtToolkit::show_status_scroll_bars(ScrollBars bars) {
+  window_->show_status_scroll_bars(bars);
 }
 
 void QtToolkit::run_event_loop() {
   QApplication::exec();
+}
+
+void QtToolkit::destroy_window() {
+  window_.reset();
 }
 
 std::optional<std::string> QtToolkit::choose_save_file() {

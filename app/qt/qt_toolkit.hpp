@@ -22,10 +22,11 @@ class QtToolkit final : public Toolkit {
 
   void set_content(Control control, std::string_view text) override;
   std::string content(Control control) override;
-  Size status_client_size() override;
-  void show_status_scroll_bars(bool horizontal, bool vertical) override;
+  Size status_client_size(ScrollBars showing) override;
+  void show_status_scroll_bars(ScrollBars bars) override;
 
   void run_event_loop() override;
+  void destroy_window() override;
 
   std::optional<std::string> choose_save_file() override;
   void open_address(std::string_view address) override;

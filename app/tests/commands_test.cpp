@@ -4,6 +4,7 @@
 
 #include "app/donation_address.hpp"
 #include "app/tests/fake_toolkit.hpp"
+#include "app/tests/standard_window.hpp"
 #include "app/text_display.hpp"
 
 namespace dunmarrow {
@@ -12,7 +13,7 @@ namespace {
 class CommandsTest : public testing::Test {
  protected:
   void SetUp() override {
-    toolkit.create_window({}, events);
+    toolkit.create_window(standard_window(), events);
     display.window_created();
   }
 

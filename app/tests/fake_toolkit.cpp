@@ -7,15 +7,23 @@
 
 namespace dunmarrow {
 
-Size FakeToolkit::text_extent(std::string_view text) {
-  calls.push_back("text_extent");
+namespace {
+
+Size measure(std::string_view text) {
   Size extent;
   std::istringstream lines{std::string(text)};
   for (std::string line; std::getline(lines, line);) {
-    extent.width = std::max(extent.width, static_cast<int>(line.size()) * char_width);
-    extent.height += line_pixels;
+    extent.width = std::max(extent.width, static_cast<int>(line.size()) * FakeToolkit::char_width);
+    extent.height += FakeToolkit::line_pixels;
   }
   return extent;
+}
+
+}  // namespace
+
+Size FakeToolkit::text_extent(std::string_view text) {
+  calls.push_back("text_extent");
+  return measure(text);
 }
 
 void FakeToolkit::create_window(const WindowSpec& spec, ToolkitEvents& events) {
@@ -23,28 +31,34 @@ void FakeToolkit::create_window(const WindowSpec& spec, ToolkitEvents& events) {
   window = spec;
   events_ = &events;
   for (const ControlSpec& control : spec.controls) contents[control.id] = control.text;
+  status_bars = {};
 }
 
 void FakeToolkit::set_content(Control control, std::string_view text) {
   assert(window);
   calls.push_back("set_content " + std::to_string(static_cast<int>(control)));
-  contents[control] = std::string(text);
+  replace_content(control, std::string(text));
 }
 
-Size FakeToolkit::status_client_size() {
-  return {status_inner.width - (vertical_bar ? bar_thickness : 0),
-          status_inner.height - (horizontal_bar ? bar_thickness : 0)};
+Size FakeToolkit::status_client_size(ScrollBars showing) {
+  const Size inner = status_inner();
+  return {inner.width - (showing.vertical ? bar_thickness : 0),
+          inner.height - (showing.horizontal ? bar_thickness : 0)};
 }
 
-void FakeToolkit::show_status_scroll_bars(bool horizontal, bool vertical) {
+void FakeToolkit::show_status_scroll_bars(ScrollBars bars) {
   calls.push_back("show_status_scroll_bars");
-  horizontal_bar = horizontal;
-  vertical_bar = vertical;
+  status_bars = bars;
 }
 
 void FakeToolkit::run_event_loop() {
   calls.push_back("run_event_loop");
   for (const auto& action : user_actions) action(*events_);
+}
+
+void FakeToolkit::destroy_window() {
+  calls.push_back("destroy_window");
+  events_ = nullptr;
 }
 
 std::optional<std::string> FakeToolkit::choose_save_file() {
@@ -64,8 +78,26 @@ void FakeToolkit::end_process(int status) {
 }
 
 void FakeToolkit::user_types(Control control, std::string text) {
-  contents[control] = std::move(text);
+  replace_content(control, std::move(text));
   events_->on_user_change(control);
+}
+
+Size FakeToolkit::status_inner() const {
+  assert(window);
+  const auto status = std::find_if(window->controls.begin(), window->controls.end(),
+                                   [](const ControlSpec& c) { return c.id == Control::status; });
+  assert(status != window->controls.end());
+  return {status->rect.width - 2 * border, status->rect.height - 2 * border};
+}
+
+// The area's own rule, as an edit control has it: a bar for whatever overflows, the vertical
+// one first.
+void FakeToolkit::replace_content(Control control, std::string text) {
+  contents[control] = std::move(text);
+  if (control != Control::status) return;
+  const Size extent = measure(contents[control]);
+  const bool vertical = extent.height > status_inner().height;
+  status_bars = {extent.width > status_client_size({false, vertical}).width, vertical};
 }
 
 }  // namespace dunmarrow

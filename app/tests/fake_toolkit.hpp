@@ -19,13 +19,14 @@ class IgnoredEvents : public ToolkitEvents {
 };
 
 // A toolkit without a screen: it records what the program asks of it, measures text in a fixed
-// grid and answers the dialog from a queue.
+// grid and answers the dialog from a queue. Like a native edit control, its status area shows
+// and hides its own scroll bars whenever its content changes.
 class FakeToolkit : public Toolkit {
  public:
   static constexpr int char_width = 7;
   static constexpr int line_pixels = 16;
   static constexpr int bar_thickness = 17;
-  static constexpr Size status_inner = {362, 58};
+  static constexpr int border = 2;
 
   int line_height_value = line_pixels;
   Size screen = {1024, 768};
@@ -36,8 +37,7 @@ class FakeToolkit : public Toolkit {
   std::vector<std::string> calls;
   std::optional<WindowSpec> window;
   std::map<Control, std::string> contents;
-  bool horizontal_bar = false;
-  bool vertical_bar = false;
+  ScrollBars status_bars;  // what the status area shows now
   std::vector<std::string> opened_addresses;
   std::optional<int> exit_status;
 
@@ -58,10 +58,11 @@ class FakeToolkit : public Toolkit {
 
   void set_content(Control control, std::string_view text) override;
   std::string content(Control control) override { return contents[control]; }
-  Size status_client_size() override;
-  void show_status_scroll_bars(bool horizontal, bool vertical) override;
+  Size status_client_size(ScrollBars showing) override;
+  void show_status_scroll_bars(ScrollBars bars) override;
 
   void run_event_loop() override;
+  void destroy_window() override;
 
   std::optional<std::string> choose_save_file() override;
   void open_address(std::string_view address) override;
@@ -71,6 +72,10 @@ class FakeToolkit : public Toolkit {
   void user_types(Control control, std::string text);
 
  private:
+  // The status area's size inside its border.
+  Size status_inner() const;
+  void replace_content(Control control, std::string text);
+
   ToolkitEvents* events_ = nullptr;
 };
 

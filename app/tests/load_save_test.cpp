@@ -10,6 +10,7 @@
 
 #include "app/folder_hint.hpp"
 #include "app/tests/fake_toolkit.hpp"
+#include "app/tests/standard_window.hpp"
 #include "app/text_display.hpp"
 #include "seeds/save_path.hpp"
 #include "seeds/unicode_text.hpp"
@@ -33,7 +34,7 @@ class LoadSaveTest : public testing::Test {
               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    toolkit.create_window({}, events);
+    toolkit.create_window(standard_window(), events);
     display.window_created();
   }
   void TearDown() override { fs::remove_all(folder); }

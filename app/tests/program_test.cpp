@@ -30,10 +30,10 @@ TEST(Program, StartsUpInOrderAndEndsWithStatusZero) {
 
   EXPECT_EQ(run_program(toolkit), 0);
 
-  EXPECT_EQ(
-      without_measures(toolkit.calls),
-      (std::vector<std::string>{"make_ready", "settle_window_font", "screen_size", "create_window",
-                                "show_status_scroll_bars", "show_window", "run_event_loop"}));
+  EXPECT_EQ(without_measures(toolkit.calls),
+            (std::vector<std::string>{"make_ready", "settle_window_font", "screen_size",
+                                      "create_window", "show_status_scroll_bars", "show_window",
+                                      "run_event_loop", "destroy_window"}));
   ASSERT_TRUE(toolkit.window);
   EXPECT_EQ(toolkit.window->client, (Rect{207, 222, 386, 156}));
   EXPECT_EQ(toolkit.contents[Control::status], startup_hint);
@@ -66,12 +66,21 @@ TEST(Program, EachButtonRunsItsCommand) {
   EXPECT_EQ(toolkit.exit_status, 0);
 }
 
+// The check decides on the record, and the record follows what the user typed. Beside the
+// vertical bar a line of 350 pixels no longer fits, so the area alone would show both bars.
 TEST(Program, UserEditsReachTheTextRecords) {
   FakeToolkit toolkit;
-  toolkit.user_actions.push_back(
-      [&](ToolkitEvents&) { toolkit.user_types(Control::status, std::string(60, 'w')); });
+  const std::string full = std::string(50, 'w') + "\n2\n3\n4";
+  std::vector<ScrollBars> bars_after;
+  for (const std::string& typed : {full, full, std::string("short")}) {
+    toolkit.user_actions.push_back([&, typed](ToolkitEvents&) {
+      toolkit.user_types(Control::status, typed);
+      bars_after.push_back(toolkit.status_bars);
+    });
+  }
   run_program(toolkit);
-  EXPECT_TRUE(toolkit.horizontal_bar);
+  ASSERT_TRUE(toolkit.window);
+  EXPECT_EQ(bars_after, (std::vector<ScrollBars>{{false, true}, {true, true}, {false, false}}));
 }
 
 TEST(Program, AFailureEscapingACommandLeavesTheWindowWorking) {

@@ -7,6 +7,8 @@
 
 #include "app/scroll_bars.hpp"
 #include "app/tests/fake_toolkit.hpp"
+#include "app/tests/standard_window.hpp"
+#include "app/tests/status_scroll_bars_cases.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, ScrollBarRule,
 class TextDisplayTest : public testing::Test {
  protected:
   void create_window() {
-    toolkit.create_window({}, events);
+    toolkit.create_window(standard_window(), events);
     display.window_created();
   }
   int count_calls(const std::string& name) const {
@@ -70,27 +72,15 @@ TEST_F(TextDisplayTest, SettingReplacesTheContentAndChecksOnlyTheStatusArea) {
   EXPECT_EQ(count_calls("show_status_scroll_bars"), 2);
 }
 
-TEST_F(TextDisplayTest, EmptyTextHidesBothBars) {
-  create_window();
-  display.set(Control::status, std::string(100, 'w') + "\n\n\n\n\n");
-  ASSERT_TRUE(toolkit.horizontal_bar && toolkit.vertical_bar);
-  display.set(Control::status, "");
-  EXPECT_FALSE(toolkit.horizontal_bar);
-  EXPECT_FALSE(toolkit.vertical_bar);
-}
+// The fake area, like a native one, changes its bars on its own with its content: the check
+// must decide on its own record of them.
+struct FakeArea {
+  Toolkit& new_toolkit() { return toolkit.emplace(); }
+  ScrollBars shown() const { return toolkit->status_bars; }
+  std::optional<FakeToolkit> toolkit;
+};
 
-TEST_F(TextDisplayTest, BothBarsAreDecidedOnTheClientSizeBeforeEitherChanges) {
-  create_window();
-  // 50 characters = 350 pixels: narrower than the full 362, wider than 362 less a vertical bar.
-  const std::string text = std::string(50, 'w') + "\nb\nc\nd\ne";
-  display.set(Control::status, text);
-  EXPECT_FALSE(toolkit.horizontal_bar);
-  EXPECT_TRUE(toolkit.vertical_bar);
-
-  display.set(Control::status, text);
-  EXPECT_TRUE(toolkit.horizontal_bar);
-  EXPECT_TRUE(toolkit.vertical_bar);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Fake, StatusScrollBars, FakeArea);
 
 TEST_F(TextDisplayTest, UserChangesReachTheRecordWithoutCarriageReturns) {
   create_window();
@@ -99,11 +89,11 @@ TEST_F(TextDisplayTest, UserChangesReachTheRecordWithoutCarriageReturns) {
   toolkit.contents[Control::status] = "one\r\ntwo\rthree\r\nfour\r\nfive";
   display.user_changed(Control::status);
   EXPECT_EQ(display.record(Control::status), "one\ntwothree\nfour\nfive");
-  EXPECT_TRUE(toolkit.vertical_bar);
+  EXPECT_EQ(toolkit.status_bars, (ScrollBars{false, true}));
 
   toolkit.contents[Control::status] = "one";
   display.user_changed(Control::status);
-  EXPECT_FALSE(toolkit.vertical_bar);
+  EXPECT_EQ(toolkit.status_bars, ScrollBars{});
 
   toolkit.contents[Control::gs] = "";
   display.user_changed(Control::gs);

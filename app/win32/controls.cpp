@@ -39,7 +39,10 @@ HWND create_control(const ControlArgs& args) {
       kind.ex_style, kind.class_name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, args.rect.x,
       args.rect.y, args.rect.width, args.rect.height, args.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), instance, nullptr);
-  if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
+  if (!control) return nullptr;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
+  // The area starts with both bars hidden; from then on only the program's check shows them.
+  if (args.kind == ControlKind::area) ShowScrollBar(control, SB_BOTH, FALSE);
   return control;
 }
 

@@ -67,12 +67,14 @@ std::unique_ptr<MainWindow> MainWindow::create(HINSTANCE instance, const WindowS
   CreateWindowExW(frame_ex_style, class_name, title.c_str(), frame_style, frame.left, frame.top,
                   frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
                   self.get());
-  if (!self->window_) return nullptr;
-  if (!self->create_children(spec, font)) {
-    DestroyWindow(self->window_);
-    return nullptr;
-  }
+  if (!self->window_ || !self->create_children(spec, font)) return nullptr;
   return self;
+}
+
+MainWindow::~MainWindow() {
+  if (!IsWindow(window_)) return;
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
 }
 
 bool MainWindow::create_children(const WindowSpec& spec, HFONT font) {

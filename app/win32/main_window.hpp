@@ -19,6 +19,8 @@ class MainWindow {
   // The window hidden, its controls inside it; nullptr when the system refuses any of them.
   static std::unique_ptr<MainWindow> create(HINSTANCE instance, const WindowSpec& spec,
                                             ToolkitEvents& events, HFONT font);
+  // Destroys the window if it still exists, without reporting anything to the program.
+  ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 

@@ -59,18 +59,27 @@ std::string Win32Toolkit::content(Control control) {
   return win32::text_from_wide(text);
 }
 
-Size Win32Toolkit::status_client_size() {
-  RECT client{};
-  GetClientRect(window().control(Control::status), &client);
-  return {client.right, client.bottom};
+// Worked out from the area's outer size, not read back: the edit control shows and hides its
+// own bars whenever its content changes.
+Size Win32Toolkit::status_client_size(ScrollBars showing) {
+  const HWND status = window().control(Control::status);
+  RECT outer{};
+  GetWindowRect(status, &outer);
+  RECT border{};
+  AdjustWindowRectEx(&border, static_cast<DWORD>(GetWindowLongW(status, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(status, GWL_EXSTYLE)));
+  const int vertical_bar = showing.vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  const int horizontal_bar = showing.horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+  return {(outer.right - outer.left) - (border.right - border.left) - vertical_bar,
+          (outer.bottom - outer.top) - (border.bottom - border.top) - horizontal_bar};
 }
 
-void Win32Toolkit::show_status_scroll_bars(bool horizontal, bool vertical) {
+void Win32Toolkit::show_status_scroll_bars(ScrollBars bars) {
   const HWND status = window().control(Control::status);
   // The edit control shows its horizontal bar again whenever its client size changes, as it
   // does when the vertical bar comes or goes; so the vertical bar is set first.
-  ShowScrollBar(status, SB_VERT, vertical);
-  ShowScrollBar(status, SB_HORZ, horizontal);
+  ShowScrollBar(status, SB_VERT, bars.vertical);
+  ShowScrollBar(status, SB_HORZ, bars.horizontal);
 }
 
 void Win32Toolkit::run_event_loop() {
@@ -80,6 +89,10 @@ void Win32Toolkit::run_event_loop() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+void Win32Toolkit::destroy_window() {
+  window_.reset();
 }
 
 std::optional<std::string> Win32Toolkit::choose_save_file() {

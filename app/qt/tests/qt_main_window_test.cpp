@@ -164,21 +164,20 @@ TEST_F(QtMainWindowTest, AFailingHandlerLeavesTheWindowWorking) {
 
 // The program decides the bars on this size before the window is first shown, and afterwards.
 TEST_F(QtMainWindowTest, StatusClientSizeIsTheViewportLessTheBarsShowing) {
-  const bool combinations[][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  const ScrollBars combinations[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   std::vector<QSize> before_shown;
-  for (const auto& bars : combinations) {
-    window.show_status_scroll_bars(bars[0], bars[1]);
-    before_shown.push_back(window.status_client_size());
-  }
+  for (const ScrollBars bars : combinations)
+    before_shown.push_back(window.status_client_size(bars));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (std::size_t i = 0; i < std::size(combinations); ++i) {
-    const auto& bars = combinations[i];
-    SCOPED_TRACE(testing::Message() << "horizontal " << bars[0] << ", vertical " << bars[1]);
-    window.show_status_scroll_bars(bars[0], bars[1]);
-    EXPECT_EQ(status()->horizontalScrollBar()->isVisible(), bars[0]);
-    EXPECT_EQ(status()->verticalScrollBar()->isVisible(), bars[1]);
-    EXPECT_EQ(window.status_client_size(), status()->viewport()->size());
+    const ScrollBars bars = combinations[i];
+    SCOPED_TRACE(testing::Message()
+                 << "horizontal " << bars.horizontal << ", vertical " << bars.vertical);
+    window.show_status_scroll_bars(bars);
+    EXPECT_EQ(status()->horizontalScrollBar()->isVisible(), bars.horizontal);
+    EXPECT_EQ(status()->verticalScrollBar()->isVisible(), bars.vertical);
+    EXPECT_EQ(window.status_client_size(bars), status()->viewport()->size());
     EXPECT_EQ(before_shown[i], status()->viewport()->size());
   }
   EXPECT_LT(before_shown[3].width(), before_shown[0].width());

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
 
 #include "app/qt/tests/application_fixture.hpp"
+#include "app/qt/tests/typing.hpp"
 #include "app/tests/standard_window.hpp"
 
 namespace dunmarrow {
@@ -53,6 +55,23 @@ TEST_F(QtToolkitTest, ContentPassesAsUtf8BothWays) {
   EXPECT_EQ(status->blockCount(), 2);
   EXPECT_EQ(toolkit.content(Control::ms), "Größe été");
   EXPECT_EQ(toolkit.content(Control::status), "Reading Big Map é.Civ6Save... \nParsing... ");
+}
+
+// Only the area's own line breaks come back as line feeds: a no-break space stays one, and so
+// does a line separator.
+TEST_F(QtToolkitTest, ReadsTheStatusAreaBackCharacterForCharacter) {
+  toolkit.create_window(standard_window(), events);
+  auto* status = QApplication::topLevelWidgets().front()->findChild<QPlainTextEdit*>();
+  toolkit.set_content(Control::status, "a\u2028b\u00A0c");
+  EXPECT_EQ(toolkit.content(Control::status), "a\u2028b\u00A0c");
+
+  status->moveCursor(QTextCursor::End);
+  type_text(status, QString::fromUtf8("\u00A0d"));
+  QTest::keyClick(status, Qt::Key_Return);
+  QApplication::clipboard()->setText(QString::fromUtf8("e\u00A0f\u2028g"));
+  status->paste();
+  EXPECT_EQ(status->blockCount(), 2);
+  EXPECT_EQ(toolkit.content(Control::status), "a\u2028b\u00A0c\u00A0d\ne\u00A0f\u2028g");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/win32/tests/desktop.hpp"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -92,6 +95,19 @@ void post_click(HWND button) {
 
 void type(HWND edit, std::wstring_view keys) {
   for (const wchar_t key : keys) SendMessageW(edit, WM_CHAR, key, 1);
+}
+
+void paste(HWND edit, std::wstring_view text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  std::copy(text.begin(), text.end(), static_cast<wchar_t*>(GlobalLock(memory)));
+  GlobalUnlock(memory);
+  const bool opened = eventually([] { return OpenClipboard(nullptr) != 0; });
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+  EXPECT_TRUE(opened) << "the clipboard stayed busy";
+  SendMessageW(edit, WM_PASTE, 0, 0);
 }
 
 }  // namespace dunmarrow::driver

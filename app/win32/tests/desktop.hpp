@@ -34,5 +34,7 @@ void post_click(HWND button);
 
 // Typed into an edit control, key by key, as characters ("\r" for the Enter key).
 void type(HWND edit, std::wstring_view keys);
+// Put on the clipboard and pasted over the edit control's selection.
+void paste(HWND edit, std::wstring_view text);
 
 }  // namespace dunmarrow::driver

@@ -6,6 +6,7 @@
 
 #include "app/win32/tests/app_window.hpp"
 #include "app/win32/tests/desktop.hpp"
+#include "app/win32/window_font.hpp"
 
 namespace dunmarrow::driver {
 namespace {
@@ -118,15 +119,31 @@ TEST_F(MainWindow, AboutAndSayThanksReplaceOnlyTheStatusText) {
   EXPECT_EQ(app_.text(Control::gs), L"123");
 }
 
-TEST_F(MainWindow, ShowsTheVerticalBarOnceTypedLinesFillTheStatusArea) {
+TEST_F(MainWindow, ShowsTheVerticalBarOnceTypedLinesFillTheStatusAreaAndHidesItAgain) {
   const HWND status = app_.control(Control::status);
   click(app_.control(Control::about));
   EXPECT_EQ(style_of(status) & scroll_bars, 0);
   type(status, L"\r4\r5\r6\r7\r8");
   EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
   SendMessageW(status, EM_UNDO, 0, 0);
+  ASSERT_EQ(text_of(status), about_text);
+  EXPECT_EQ(style_of(status) & scroll_bars, 0) << "the undone lines took the bar with them";
+}
+
+// Beside the vertical bar the widest line no longer fits; the edit control alone would show
+// both bars at once, the program shows the horizontal one from the next change on.
+TEST_F(MainWindow, PastedLinesGetTheVerticalBarOnlyUntilTheNextChange) {
+  const HWND status = app_.control(Control::status);
   click(app_.control(Control::about));
-  EXPECT_EQ(style_of(status) & scroll_bars, 0);
+  std::wstring line;
+  while (win32::WindowFont().text_extent(line + L"x").width < 362) line += L"x";
+  ASSERT_GE(win32::WindowFont().text_extent(line).width, 362 - GetSystemMetrics(SM_CXVSCROLL));
+
+  SendMessageW(status, EM_SETSEL, 0, -1);
+  paste(status, line + L"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6");
+  EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
+  type(status, L"7");
+  EXPECT_EQ(style_of(status) & scroll_bars, WS_HSCROLL | WS_VSCROLL);
 }
 
 TEST_F(MainWindow, QuitEndsTheProcessWithStatusZero) {

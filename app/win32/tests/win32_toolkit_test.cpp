@@ -33,7 +33,7 @@ class Win32ToolkitTest : public ::testing::Test {
   }
   // The window class is the process's; each test registers it anew.
   void TearDown() override {
-    DestroyWindow(frame());
+    toolkit_.destroy_window();
     UnregisterClassW(L"Dunmarrow", GetModuleHandleW(nullptr));
   }
 
@@ -111,6 +111,10 @@ TEST_F(Win32ToolkitTest, ReportsButtonClicksAndSurvivesAFailingCommand) {
                                          Control::say_thanks, Control::about}));
 }
 
+TEST_F(Win32ToolkitTest, CreatesTheStatusAreaWithNeitherBarShowing) {
+  EXPECT_EQ(bars(), 0);
+}
+
 TEST_F(Win32ToolkitTest, ShowsExactlyTheScrollBarsAsked) {
   // A narrow text and one wider than the area, each from every state of the bars to every other.
   for (const char* text : {"short",
@@ -120,22 +124,30 @@ TEST_F(Win32ToolkitTest, ShowsExactlyTheScrollBarsAsked) {
     for (int from = 0; from < 4; ++from) {
       for (int to = 0; to < 4; ++to) {
         SCOPED_TRACE(testing::Message() << text << " from " << from << " to " << to);
-        toolkit_.show_status_scroll_bars(from & 1, from & 2);
-        toolkit_.show_status_scroll_bars(to & 1, to & 2);
+        toolkit_.show_status_scroll_bars({(from & 1) != 0, (from & 2) != 0});
+        toolkit_.show_status_scroll_bars({(to & 1) != 0, (to & 2) != 0});
         EXPECT_EQ(bars(), (to & 1 ? WS_HSCROLL : 0) | (to & 2 ? WS_VSCROLL : 0));
       }
     }
   }
 }
 
-TEST_F(Win32ToolkitTest, MeasuresTheStatusClientAreaLessTheBarsShowing) {
-  toolkit_.show_status_scroll_bars(false, false);
-  const Size inner = toolkit_.status_client_size();
-  EXPECT_LT(inner.width, 366);
-  EXPECT_LT(inner.height, 62);
-  toolkit_.show_status_scroll_bars(true, true);
-  EXPECT_EQ(toolkit_.status_client_size(), (Size{inner.width - GetSystemMetrics(SM_CXVSCROLL),
-                                                 inner.height - GetSystemMetrics(SM_CYHSCROLL)}));
+// The area's own bars play no part: the size follows the bars it is told show.
+TEST_F(Win32ToolkitTest, MeasuresTheStatusClientAreaLessTheBarsNamed) {
+  const Size inner = toolkit_.status_client_size({});
+  EXPECT_EQ(inner, (Size{362, 58})) << "366 by 62 less the sunken edge";
+  const int vertical = GetSystemMetrics(SM_CXVSCROLL);
+  const int horizontal = GetSystemMetrics(SM_CYHSCROLL);
+  for (const ScrollBars shown : {ScrollBars{}, ScrollBars{true, true}}) {
+    toolkit_.show_status_scroll_bars(shown);
+    EXPECT_EQ(toolkit_.status_client_size({}), inner);
+    EXPECT_EQ(toolkit_.status_client_size({true, false}), (Size{362, 58 - horizontal}));
+    EXPECT_EQ(toolkit_.status_client_size({false, true}), (Size{362 - vertical, 58}));
+  }
+  toolkit_.show_status_scroll_bars({true, true});
+  RECT client{};
+  GetClientRect(control(Control::status), &client);
+  EXPECT_EQ(toolkit_.status_client_size({true, true}), (Size{client.right, client.bottom}));
 }
 
 }  // namespace
