@@ -7,16 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/ignored_events.hpp"
 #include "app/toolkit.hpp"
 
 namespace dunmarrow {
-
-// Events for tests that drive the program's parts directly.
-class IgnoredEvents : public ToolkitEvents {
- public:
-  void on_click(Control) override {}
-  void on_user_change(Control) override {}
-};
 
 // A toolkit without a screen: it records what the program asks of it, measures text in a fixed
 // grid and answers the dialog from a queue. Like a native edit control, its status area shows

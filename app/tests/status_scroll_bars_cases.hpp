@@ -13,6 +13,7 @@
 
 #include "app/main_window.hpp"
 #include "app/scroll_bars.hpp"
+#include "app/tests/ignored_events.hpp"
 #include "app/tests/standard_window.hpp"
 #include "app/text_display.hpp"
 
@@ -21,12 +22,6 @@ namespace dunmarrow {
 template <typename Area>
 class StatusScrollBars : public testing::Test {
  protected:
-  class NoEvents final : public ToolkitEvents {
-   public:
-    void on_click(Control) override {}
-    void on_user_change(Control) override {}
-  };
-
   // The standard window, shown, its status area of this outer size holding `text` from its
   // creation on, so that the first check is the one that decides.
   void open(const std::string& text, Size status_size = standard_status_size) {
@@ -78,7 +73,7 @@ class StatusScrollBars : public testing::Test {
   }
 
   Area area_;
-  NoEvents events_;
+  IgnoredEvents events_;
   Toolkit* toolkit_ = nullptr;
   std::optional<TextDisplay> display_;
 };

@@ -11,15 +11,11 @@
 
 #include "app/qt/tests/application_fixture.hpp"
 #include "app/qt/tests/typing.hpp"
+#include "app/tests/ignored_events.hpp"
 #include "app/tests/standard_window.hpp"
 
 namespace dunmarrow {
 namespace {
-
-struct NoEvents : ToolkitEvents {
-  void on_click(Control) override {}
-  void on_user_change(Control) override {}
-};
 
 class QtToolkitTest : public ApplicationFixture {
  protected:
@@ -29,7 +25,7 @@ class QtToolkitTest : public ApplicationFixture {
   }
 
   QtToolkit toolkit;
-  NoEvents events;
+  IgnoredEvents events;
 };
 
 TEST_F(QtToolkitTest, ScreenSizeIsTheWholePrimaryScreen) {
