@@ -95,6 +95,7 @@ class ProgramTest : public ApplicationFixture {
       main_window()->close();
     });
     EXPECT_EQ(run_program(toolkit), 0);
+    EXPECT_EQ(main_window(), nullptr) << "the window outlived the program taking its events";
   }
 
   static void load_save(const QString& typed,
