@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace dunmarrow {
@@ -126,6 +128,35 @@ TEST(SeedSearchTest, FindsMarkersFarApartAmongDecoys) {
     contents.insert(contents.end(), {0x06, 0x03, 0x9C});
   }
   EXPECT_EQ(field_texts(contents), (FieldTexts{"134678021", "67305985"}));
+}
+
+TEST(SeedSearchTest, FindsMarkersWhereverTheyLie) {
+  // Around whole numbers of the blocks and vectors the search reads, counted from the end.
+  const std::size_t sizes[] = {17,  18,  19,  20,  31,  32,  33,  35,  36,  37,
+                               255, 256, 257, 258, 259, 260, 261, 275, 276, 277,
+                               515, 516, 517, 531, 532, 533, 771, 772, 773};
+  const std::vector<std::uint8_t> game{0x11, 0x12, 0x13, 0x14, 0x93, 0xE5, 0x23, 0x06, 0x03};
+  const std::vector<std::uint8_t> map{0x21, 0x22, 0x23, 0x24, 0x48, 0xCF, 0xE5, 0x9C};
+  const auto finds_both = [&](std::size_t size, std::size_t map_at, std::size_t game_at) {
+    std::vector<std::uint8_t> contents(size, 0xAA);
+    std::copy(map.begin(), map.end(), contents.begin() + map_at);
+    std::copy(game.begin(), game.end(), contents.begin() + game_at);
+    Seed game_seed;
+    Seed map_seed;
+    return seed_search(contents, game_seed, map_seed) &&
+           game_seed == Seed{SeedBytes{0x11, 0x12, 0x13, 0x14}} &&
+           map_seed == Seed{SeedBytes{0x21, 0x22, 0x23, 0x24}};
+  };
+  for (const std::size_t size : sizes) {
+    const std::size_t game_at_end = size - game.size();
+    for (std::size_t game_at = map.size(); game_at <= game_at_end; ++game_at) {
+      EXPECT_TRUE(finds_both(size, 0, game_at)) << size << " bytes, game seed at " << game_at;
+    }
+    for (std::size_t map_at = 0; map_at + map.size() <= game_at_end; ++map_at) {
+      EXPECT_TRUE(finds_both(size, map_at, game_at_end))
+          << size << " bytes, map seed at " << map_at;
+    }
+  }
 }
 
 }  // namespace
