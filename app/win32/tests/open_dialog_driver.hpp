@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/win32/tests/app_window.hpp"
 
@@ -23,6 +24,11 @@ HWND open_load_dialog(const AppProcess& process, const AppWindow& app);
 // Types the name into the dialog's file name box and presses Open; or presses Cancel.
 void confirm_name(HWND dialog, std::wstring_view name);
 void cancel(HWND dialog);
+// Types the folder into the file name box and presses Open: the dialog stays and shows it.
+void open_folder(HWND dialog, std::wstring_view folder);
+
+// The names in the dialog's file list, sorted.
+std::vector<std::wstring> listed_names(HWND dialog);
 
 // What the window shows once a command has ended.
 struct Shown {

@@ -112,6 +112,24 @@ TEST_F(OpenDialog, ReportsEachOutcomeOfLoadSave) {
   CloseHandle(lock);
 }
 
+TEST_F(OpenDialog, ListsTheSaveFilesOfAFolderInAnyLetterCase) {
+  files_.file(L"a.Civ6Save", {});
+  files_.file(L"b.CIV6SAVE", {});
+  files_.file(L"c.txt", {});
+  const std::vector<std::wstring> save_files = {L"a.Civ6Save", L"b.CIV6SAVE"};
+  const HWND dialog = open_load_dialog(process_, app_);
+  ASSERT_NE(dialog, nullptr);
+
+  open_folder(dialog, files_.folder());
+  std::vector<std::wstring> listed;
+  eventually([&] {
+    listed = listed_names(dialog);
+    return listed == save_files;
+  });
+  EXPECT_EQ(listed, save_files);
+  cancel(dialog);
+}
+
 TEST_F(OpenDialog, ShowsTheHorizontalBarForAPathWiderThanTheStatusArea) {
   const HWND status = app_.control(Control::status);
   const std::wstring long_path = files_.path(std::wstring(120, L'x') + L".Civ6Save");

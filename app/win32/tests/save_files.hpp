@@ -17,6 +17,8 @@ class SaveFiles {
   SaveFiles(const SaveFiles&) = delete;
   SaveFiles& operator=(const SaveFiles&) = delete;
 
+  // The folder's full Windows path, with a closing backslash.
+  std::wstring folder() const { return path(L""); }
   // The full Windows path of the name in the folder; nothing is created.
   std::wstring path(std::wstring_view name) const;
   // A new file holding the bytes; its full path.
