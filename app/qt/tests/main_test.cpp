@@ -1,5 +1,6 @@
 // The program as main starts it: the core on the Qt toolkit, driven through its real window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,6 +25,7 @@
 #include "app/qt/tests/application_fixture.hpp"
 #include "app/qt/tests/file_dialog_driver.hpp"
 #include "app/qt/tests/typing.hpp"
+#include "seeds/tests/fifo_read_deadline.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -236,6 +238,25 @@ TEST_F(ProgramTest, LoadSaveShowsEachOutcomeThroughTheRealDialog) {
         EXPECT_TRUE(main_window()->grab().save(DUNMARROW_SCREENSHOT));
       }
     }
+  });
+}
+
+// The dialog lists no FIFO, but takes its typed name. Reading it must not wait for a writer,
+// which would leave the window dead.
+TEST_F(ProgramTest, AFifoWithNoWriterIsTheReadFailureAndTheWindowAnswersOn) {
+  const QString fifo = folder.filePath("fifo.Civ6Save");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  run([&] {
+    {
+      FifoReadDeadline deadline(QFile::encodeName(fifo).toStdString());
+      load_save(fifo);
+      EXPECT_FALSE(deadline.missed()) << "the read waited for a writer";
+    }
+    EXPECT_EQ(gs()->text(), "none");
+    EXPECT_EQ(ms()->text(), "none");
+    EXPECT_EQ(status()->toPlainText(), "Reading fifo.Civ6Save... \nERROR: Cannot read " + fifo);
+    click("About");
+    EXPECT_EQ(status()->toPlainText(), about_text);
   });
 }
 
