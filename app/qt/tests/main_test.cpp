@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "app/qt/name_only_application.hpp"
 #include "app/qt/qt_toolkit.hpp"
 #include "app/qt/tests/application_fixture.hpp"
 #include "app/qt/tests/file_dialog_driver.hpp"
@@ -333,16 +334,15 @@ TEST_F(ProgramTest, TypingIntoASeedFieldStaysThroughAboutUntilTheNextLoad) {
 
 enum class Ending { close_window, click_quit };
 
-// In a child process: the program with these arguments, ended as a user would.
+// In a child process: the program as main runs it with these arguments, ended as a user would.
 [[noreturn]] void run_and_end(Ending ending, std::vector<std::string> arguments) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  int argc = static_cast<int>(arguments.size());
   int exit_status = 0;
   {
-    QApplication application(argc, argv.data());
+    const NameOnlyApplication application(static_cast<int>(arguments.size()), argv.data());
     QtToolkit toolkit;
     QTimer::singleShot(0, [ending] {
       if (!QTest::qWaitForWindowActive(main_window())) std::_Exit(2);
@@ -358,11 +358,14 @@ enum class Ending { close_window, click_quit };
 TEST(ProgramExitDeathTest, ClosingAndQuitBothEndWithStatusZeroWithOrWithoutArguments) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<std::string> bare = {"dunmarrow"};
-  const std::vector<std::string> with_arguments = {"dunmarrow", "--seed", "some file.Civ6Save"};
+  // Qt would abort on a platform it does not know, were it handed the arguments.
+  const std::vector<std::string> with_arguments = {"dunmarrow", "--seed", "some file.Civ6Save",
+                                                   "-platform", "none"};
+  const std::vector<std::string> not_even_a_name = {};
   for (Ending ending : {Ending::close_window, Ending::click_quit}) {
-    for (const auto& arguments : {bare, with_arguments}) {
+    for (const auto& arguments : {bare, with_arguments, not_even_a_name}) {
       SCOPED_TRACE(testing::Message() << (ending == Ending::click_quit ? "Quit" : "close")
-                                      << " with " << arguments.size() - 1 << " arguments");
+                                      << " with argc " << arguments.size());
       EXPECT_EXIT(run_and_end(ending, arguments), testing::ExitedWithCode(0), "");
     }
   }
