@@ -22,8 +22,13 @@ std::optional<std::vector<std::uint8_t>> read_open_file(int descriptor) {
   if (::fstat(descriptor, &info) != 0) {
     return std::vector<std::uint8_t>{};
   }
-  // Linux opens a folder for reading without complaint, but it holds no bytes to read.
-  if (S_ISDIR(info.st_mode)) {
+  // Linux opens a folder for reading without complaint, but it holds no bytes to read; a pipe
+  // holds no saved game either, and reading it would wait for a writer.
+  if (S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+    return std::nullopt;
+  }
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return std::nullopt;
   }
   const auto size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
@@ -37,7 +42,9 @@ std::optional<std::vector<std::uint8_t>> read_open_file(int descriptor) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& native_path) {
-  const int descriptor = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK only keeps the open of a FIFO from waiting for a writer (a socket's open fails
+  // anyway); it is cleared before the read, which then goes as on any file.
+  const int descriptor = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
     return std::nullopt;
   }

@@ -9,6 +9,14 @@
 
 #include "seeds/unicode_text.hpp"
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include "seeds/tests/fifo_read_deadline.hpp"
+#endif
+
 namespace dunmarrow {
 namespace {
 
@@ -87,6 +95,46 @@ TEST_F(SaveFileTest, ExistenceAndReadOfEntries) {
     EXPECT_EQ(read_whole_file(api_path(c.path)), c.read);
   }
 }
+
+#ifndef _WIN32
+void make_fifo(const fs::path& path) {
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+}
+
+// The socket's entry stays when the socket is closed.
+void make_socket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.native().size(), sizeof address.sun_path);
+  path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(listener);
+}
+
+// Pipes and sockets are the read failure at once; a device reads like a file.
+TEST_F(SaveFileTest, ReadOfEntriesThatAreNoFiles) {
+  const struct {
+    const char* name;
+    fs::path path;
+    std::function<void(const fs::path&)> make;
+    std::optional<Bytes> read;
+  } cases[] = {
+      {"FIFO with no writer", folder_ / "fifo.Civ6Save", make_fifo, std::nullopt},
+      {"UNIX socket", folder_ / "socket.Civ6Save", make_socket, std::nullopt},
+      {"character device of size 0", "/dev/null", [](auto&) {}, Bytes{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(c.path);
+    EXPECT_TRUE(entry_exists(c.path));
+    FifoReadDeadline deadline(c.path);
+    EXPECT_EQ(read_whole_file(c.path), c.read);
+    EXPECT_FALSE(deadline.missed()) << "the read waited for a writer";
+  }
+}
+#endif
 
 TEST_F(SaveFileTest, DanglingLinkExistsButCannotBeRead) {
   const fs::path link = folder_ / "link.Civ6Save";

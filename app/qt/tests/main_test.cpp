@@ -1,5 +1,6 @@
 // The program as main starts it: the core on the Qt toolkit, driven through its real window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,10 +21,12 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "app/qt/name_only_application.hpp"
 #include "app/qt/qt_toolkit.hpp"
 #include "app/qt/tests/application_fixture.hpp"
 #include "app/qt/tests/file_dialog_driver.hpp"
 #include "app/qt/tests/typing.hpp"
+#include "seeds/tests/fifo_read_deadline.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -240,6 +243,25 @@ TEST_F(ProgramTest, LoadSaveShowsEachOutcomeThroughTheRealDialog) {
   });
 }
 
+// The dialog lists no FIFO, but takes its typed name. Reading it must not wait for a writer,
+// which would leave the window dead.
+TEST_F(ProgramTest, AFifoWithNoWriterIsTheReadFailureAndTheWindowAnswersOn) {
+  const QString fifo = folder.filePath("fifo.Civ6Save");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  run([&] {
+    {
+      FifoReadDeadline deadline(QFile::encodeName(fifo).toStdString());
+      load_save(fifo);
+      EXPECT_FALSE(deadline.missed()) << "the read waited for a writer";
+    }
+    EXPECT_EQ(gs()->text(), "none");
+    EXPECT_EQ(ms()->text(), "none");
+    EXPECT_EQ(status()->toPlainText(), "Reading fifo.Civ6Save... \nERROR: Cannot read " + fifo);
+    click("About");
+    EXPECT_EQ(status()->toPlainText(), about_text);
+  });
+}
+
 TEST_F(ProgramTest, ALongPathShowsTheHorizontalBarUnwrapped) {
   const QString path = folder.path() + "/" + QString(120, u'x') + ".Civ6Save";
   run([&] {
@@ -313,16 +335,15 @@ TEST_F(ProgramTest, TypingIntoASeedFieldStaysThroughAboutUntilTheNextLoad) {
 
 enum class Ending { close_window, click_quit };
 
-// In a child process: the program with these arguments, ended as a user would.
+// In a child process: the program as main runs it with these arguments, ended as a user would.
 [[noreturn]] void run_and_end(Ending ending, std::vector<std::string> arguments) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  int argc = static_cast<int>(arguments.size());
   int exit_status = 0;
   {
-    QApplication application(argc, argv.data());
+    const NameOnlyApplication application(static_cast<int>(arguments.size()), argv.data());
     QtToolkit toolkit;
     QTimer::singleShot(0, [ending] {
       if (!QTest::qWaitForWindowActive(main_window())) std::_Exit(2);
@@ -338,11 +359,14 @@ enum class Ending { close_window, click_quit };
 TEST(ProgramExitDeathTest, ClosingAndQuitBothEndWithStatusZeroWithOrWithoutArguments) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<std::string> bare = {"dunmarrow"};
-  const std::vector<std::string> with_arguments = {"dunmarrow", "--seed", "some file.Civ6Save"};
+  // Qt would abort on a platform it does not know, were it handed the arguments.
+  const std::vector<std::string> with_arguments = {"dunmarrow", "--seed", "some file.Civ6Save",
+                                                   "-platform", "none"};
+  const std::vector<std::string> not_even_a_name = {};
   for (Ending ending : {Ending::close_window, Ending::click_quit}) {
-    for (const auto& arguments : {bare, with_arguments}) {
+    for (const auto& arguments : {bare, with_arguments, not_even_a_name}) {
       SCOPED_TRACE(testing::Message() << (ending == Ending::click_quit ? "Quit" : "close")
-                                      << " with " << arguments.size() - 1 << " arguments");
+                                      << " with argc " << arguments.size());
       EXPECT_EXIT(run_and_end(ending, arguments), testing::ExitedWithCode(0), "");
     }
   }
