@@ -137,8 +137,13 @@ TEST(SeedSearchTest, FindsMarkersWhereverTheyLie) {
                                515, 516, 517, 531, 532, 533, 771, 772, 773};
   const std::vector<std::uint8_t> game{0x11, 0x12, 0x13, 0x14, 0x93, 0xE5, 0x23, 0x06, 0x03};
   const std::vector<std::uint8_t> map{0x21, 0x22, 0x23, 0x24, 0x48, 0xCF, 0xE5, 0x9C};
-  const auto finds_both = [&](std::size_t size, std::size_t map_at, std::size_t game_at) {
-    std::vector<std::uint8_t> contents(size, 0xAA);
+  // The second filler puts both markers' last two bytes into every chunk above a marker, so
+  // that the walk scans the chunk and goes on from its edge.
+  const std::vector<std::uint8_t> fillers[] = {{0xAA}, {0x06, 0x03, 0xE5, 0x9C}};
+  const auto finds_both = [&](const std::vector<std::uint8_t>& filler, std::size_t size,
+                              std::size_t map_at, std::size_t game_at) {
+    std::vector<std::uint8_t> contents(size);
+    for (std::size_t at = 0; at < size; ++at) contents[at] = filler[at % filler.size()];
     std::copy(map.begin(), map.end(), contents.begin() + map_at);
     std::copy(game.begin(), game.end(), contents.begin() + game_at);
     Seed game_seed;
@@ -147,14 +152,18 @@ TEST(SeedSearchTest, FindsMarkersWhereverTheyLie) {
            game_seed == Seed{SeedBytes{0x11, 0x12, 0x13, 0x14}} &&
            map_seed == Seed{SeedBytes{0x21, 0x22, 0x23, 0x24}};
   };
-  for (const std::size_t size : sizes) {
-    const std::size_t game_at_end = size - game.size();
-    for (std::size_t game_at = map.size(); game_at <= game_at_end; ++game_at) {
-      EXPECT_TRUE(finds_both(size, 0, game_at)) << size << " bytes, game seed at " << game_at;
-    }
-    for (std::size_t map_at = 0; map_at + map.size() <= game_at_end; ++map_at) {
-      EXPECT_TRUE(finds_both(size, map_at, game_at_end))
-          << size << " bytes, map seed at " << map_at;
+  for (const auto& filler : fillers) {
+    SCOPED_TRACE(filler.size() == 1 ? "plain filler" : "filler of decoy pairs");
+    for (const std::size_t size : sizes) {
+      const std::size_t game_at_end = size - game.size();
+      for (std::size_t game_at = map.size(); game_at <= game_at_end; ++game_at) {
+        EXPECT_TRUE(finds_both(filler, size, 0, game_at))
+            << size << " bytes, game seed at " << game_at;
+      }
+      for (std::size_t map_at = 0; map_at + map.size() <= game_at_end; ++map_at) {
+        EXPECT_TRUE(finds_both(filler, size, map_at, game_at_end))
+            << size << " bytes, map seed at " << map_at;
+      }
     }
   }
 }
