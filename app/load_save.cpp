@@ -15,9 +15,17 @@ namespace dunmarrow {
 
 namespace {
 
+// The dialog's choice; a path longer than the dialog may give counts as no file on every
+// platform, not only where the dialog refuses it itself.
+std::optional<std::string> chosen_file(Toolkit& toolkit) {
+  std::optional<std::string> file = toolkit.choose_save_file();
+  if (file && !within_longest_chosen_path(*file)) return std::nullopt;
+  return file;
+}
+
 // Adds the pieces of the first failure, or of success, to `stat`.
 void report(Toolkit& toolkit, Seed& game_seed, Seed& map_seed, MessagePieces& stat) {
-  const std::optional<std::string> file = toolkit.choose_save_file();
+  const std::optional<std::string> file = chosen_file(toolkit);
   if (!file) {
     stat.text("ERROR: You must select a Civilization VI file.").line_break().folder_hint();
     return;

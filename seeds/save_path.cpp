@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "seeds/unicode_text.hpp"
+
 namespace dunmarrow {
 
 namespace {
@@ -17,6 +19,12 @@ std::string with_separator(std::string_view text, char from, char to) {
 }
 
 }  // namespace
+
+bool within_longest_chosen_path(std::string_view internal_path) {
+  // No text has more UTF-16 code units than UTF-8 bytes, so most paths need no count.
+  if (internal_path.size() <= longest_chosen_path) return true;
+  return utf16_from_wtf8(internal_path).size() <= longest_chosen_path;
+}
 
 std::string internal_path_from_windows(std::string_view windows_path) {
   if (windows_path.starts_with("\\\\")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,12 @@ namespace dunmarrow {
 
 // Paths are held in the internal form, "/" the only separator. Texts are UTF-8 (on Windows
 // WTF-8, so that any UTF-16 name survives the round trip).
+
+// The longest path the file-open dialog gives, in UTF-16 code units; a longer choice is no file.
+inline constexpr std::size_t longest_chosen_path = 16383;
+
+// Whether the path is at most longest_chosen_path UTF-16 code units long.
+bool within_longest_chosen_path(std::string_view internal_path);
 
 // A Windows drive or network path in the internal form: C:\a\b -> /C/a/b, \\srv\share\f ->
 // /srv/share/f.

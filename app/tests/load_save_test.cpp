@@ -85,6 +85,25 @@ TEST_F(LoadSaveTest, NothingAtThePath) {
   expect_texts("none", "none", "ERROR: Cannot find " + native_path(path));
 }
 
+// The dialog gives at most longest_chosen_path UTF-16 code units; a longer path is no file.
+TEST_F(LoadSaveTest, APathLongerThanTheDialogGivesIsNoFile) {
+  const auto missing_path_of_length = [&](std::size_t units) {
+    // The clef counts two units.
+    std::string path = chosen(folder / "missing") + "/\U0001D11E";
+    for (std::size_t length = utf16_from_wtf8(path).size(); length + 1 < units; ++length) {
+      path += path.size() % 100 == 0 ? '/' : 'a';
+    }
+    return path + "a";
+  };
+  const std::string longest = missing_path_of_length(longest_chosen_path);
+  load(longest);
+  expect_texts("none", "none", "ERROR: Cannot find " + native_path(longest));
+
+  load(missing_path_of_length(longest_chosen_path + 1));
+  expect_texts("none", "none",
+               "ERROR: You must select a Civilization VI file.\n" + std::string(path_msg));
+}
+
 TEST_F(LoadSaveTest, AFolderCannotBeRead) {
   fs::create_directory(folder / "saves.Civ6Save");
   const std::string path = chosen(folder / "saves.Civ6Save");

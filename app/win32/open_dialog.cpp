@@ -12,8 +12,8 @@ namespace dunmarrow::win32 {
 
 namespace {
 
-// Room for 16,383 UTF-16 units and the closing NUL; a longer choice makes the dialog fail.
-constexpr DWORD result_room = 16384;
+// Room for the longest path and the closing NUL; a longer choice makes the dialog fail.
+constexpr DWORD result_room = longest_chosen_path + 1;
 
 }  // namespace
 

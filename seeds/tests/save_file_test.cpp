@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "seeds/save_path.hpp"
 #include "seeds/unicode_text.hpp"
 
 #ifndef _WIN32
@@ -52,6 +53,13 @@ class SaveFileTest : public testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
+  // In missing folders, as long as a path the open dialog gives.
+  fs::path longest_missing_path() const {
+    fs::path path = folder_ / "missing";
+    while (api_path(path).size() + 101 < longest_chosen_path) path /= std::string(100, 'd');
+    return path / std::string(longest_chosen_path - api_path(path).size() - 1, 'f');
+  }
+
   const fs::path folder_;
 };
 
@@ -87,6 +95,8 @@ TEST_F(SaveFileTest, ExistenceAndReadOfEntries) {
       {"missing file", folder_ / "missing.Civ6Save", [](auto&) {}, false, std::nullopt},
       {"missing folder on the way", folder_ / "missing" / "a.Civ6Save", [](auto&) {}, false,
        std::nullopt},
+      {"missing file as far down as the dialog reaches", longest_missing_path(), [](auto&) {},
+       false, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dunmarrow {
 namespace {
 
@@ -39,6 +41,33 @@ TEST(SavePathTest, NativePathIsThePlatformsForm) {
 #else
   EXPECT_EQ(native_path("/home/ann/My Game.Civ6Save"), "/home/ann/My Game.Civ6Save");
 #endif
+}
+
+// Counted in UTF-16 code units: a character outside the Basic Multilingual Plane counts two.
+TEST(SavePathTest, LongestChosenPathIsCountedInUtf16CodeUnits) {
+  const std::string clef = "\U0001D11E";
+  const std::string e_acute = "\u00E9";
+  const auto repeated = [](const std::string& text, std::size_t times) {
+    std::string result;
+    for (std::size_t time = 0; time < times; ++time) result += text;
+    return result;
+  };
+  const struct {
+    const char* name;
+    std::string path;
+    bool within;
+  } cases[] = {
+      {"ASCII, longest", "/" + std::string(longest_chosen_path - 1, 'a'), true},
+      {"ASCII, one more", "/" + std::string(longest_chosen_path, 'a'), false},
+      {"two-byte letters count one each", "/" + repeated(e_acute, longest_chosen_path - 1), true},
+      {"a clef counts two, longest", "/" + std::string(longest_chosen_path - 3, 'a') + clef, true},
+      {"a clef counts two, one more", "/" + std::string(longest_chosen_path - 2, 'a') + clef,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(within_longest_chosen_path(c.path), c.within);
+  }
 }
 
 TEST(SavePathTest, FileNameKeepsAnyBytes) {

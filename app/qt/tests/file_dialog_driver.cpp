@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,16 +25,40 @@ QFileDialog* wait_for_file_dialog() {
   return opened ? dialog : nullptr;
 }
 
-void type_file_name(QFileDialog* dialog, const QString& typed) {
+namespace {
+
+// The name box emptied as a user empties it, the caret in it.
+QLineEdit* emptied_name_box(QFileDialog* dialog) {
   auto* name_box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  ASSERT_NE(name_box, nullptr);
+  EXPECT_NE(name_box, nullptr);
+  if (name_box == nullptr) return nullptr;
   QTest::mouseClick(name_box, Qt::LeftButton);
   QTest::keyClick(name_box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(name_box, Qt::Key_Delete);
-  type_text(name_box, typed);
-  // The completion list would take the next click; a user closes it first.
+  return name_box;
+}
+
+// The completion list would take the next click; a user closes it first.
+void close_completions(QLineEdit* name_box) {
   QAbstractItemView* completions = name_box->completer()->popup();
   if (completions->isVisible()) QTest::keyClick(completions, Qt::Key_Escape);
+}
+
+}  // namespace
+
+void type_file_name(QFileDialog* dialog, const QString& typed) {
+  QLineEdit* name_box = emptied_name_box(dialog);
+  if (name_box == nullptr) return;
+  type_text(name_box, typed);
+  close_completions(name_box);
+}
+
+void paste_file_name(QFileDialog* dialog, const QString& pasted) {
+  QLineEdit* name_box = emptied_name_box(dialog);
+  if (name_box == nullptr) return;
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(name_box, Qt::Key_V, Qt::ControlModifier);
+  close_completions(name_box);
 }
 
 void click_dialog_button(QFileDialog* dialog, QDialogButtonBox::StandardButton button) {

@@ -12,6 +12,8 @@ QFileDialog* wait_for_file_dialog();
 
 // Types over whatever the dialog's file name box holds, as a user would.
 void type_file_name(QFileDialog* dialog, const QString& typed);
+// Pastes from the clipboard over whatever the file name box holds.
+void paste_file_name(QFileDialog* dialog, const QString& pasted);
 
 void click_dialog_button(QFileDialog* dialog, QDialogButtonBox::StandardButton button);
 

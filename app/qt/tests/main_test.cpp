@@ -275,6 +275,36 @@ TEST_F(ProgramTest, ALongPathShowsTheHorizontalBarUnwrapped) {
   });
 }
 
+// The dialog gives at most 16,383 UTF-16 code units; a longer path pasted into it is no file.
+TEST_F(ProgramTest, APastedPathLongerThanTheDialogGivesIsNoFile) {
+  const auto missing_path_of_length = [&](qsizetype units) {
+    // The clef counts two units.
+    QString path = folder.path() + QString::fromUtf8("/missing/\U0001D11E");
+    while (path.size() + 1 < units) path += path.size() % 100 == 0 ? u'/' : u'a';
+    return path + u'a';
+  };
+  const auto paste_and_open = [](const QString& path) {
+    QTimer::singleShot(0, [path] {
+      QFileDialog* dialog = wait_for_file_dialog();
+      if (dialog == nullptr) return;
+      paste_file_name(dialog, path);
+      click_dialog_button(dialog, QDialogButtonBox::Open);
+    });
+    click("Load Save");
+  };
+  run([&] {
+    const QString longest = missing_path_of_length(16383);
+    paste_and_open(longest);
+    EXPECT_EQ(status()->toPlainText(), "ERROR: Cannot find " + longest);
+
+    paste_and_open(missing_path_of_length(16384));
+    EXPECT_EQ(gs()->text(), "none");
+    EXPECT_EQ(ms()->text(), "none");
+    EXPECT_EQ(status()->toPlainText(),
+              "ERROR: You must select a Civilization VI file.\n" + path_msg);
+  });
+}
+
 TEST_F(ProgramTest, TheWindowTakesNoInputWhileTheDialogIsOpen) {
   Browser browser;
   run([&] {
