@@ -125,10 +125,14 @@ void QtMainWindow::set_content(Control control, const QString& text) {
 }
 
 QString QtMainWindow::content(Control control) const {
-  // toPlainText() would also turn no-break spaces into blanks and line separators into line
-  // feeds: only the breaks between the area's lines become line feeds.
-  if (control == Control::status)
-    return status_->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+  // toPlainText() would also turn no-break spaces into blanks: only the line breaks the area
+  // shows, between paragraphs and from Shift+Enter, become line feeds.
+  if (control == Control::status) {
+    return status_->document()
+        ->toRawText()
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(QChar::LineSeparator, u'\n');
+  }
   return field(control)->text();
 }
 

@@ -323,28 +323,33 @@ TEST_F(ProgramTest, TheWindowTakesNoInputWhileTheDialogIsOpen) {
   });
 }
 
-// The user's edits reach the program's record: the vertical bar follows the typed lines.
+// The user's edits reach the program's record: the vertical bar follows the typed lines, whether
+// they break with Enter or with Shift+Enter.
 TEST_F(ProgramTest, TypingIntoTheStatusAreaMovesItsBarsAndAboutReplacesIt) {
   run([] {
-    QTest::mouseClick(status()->viewport(), Qt::LeftButton);
-    QTest::keyClick(status(), Qt::Key_End, Qt::ControlModifier);
-    const int line_spacing = status()->fontMetrics().lineSpacing();
-    int client_height = status()->viewport()->height();
-    while (status()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
-           status()->blockCount() < 20) {
-      client_height = status()->viewport()->height();
-      QTest::keyClick(status(), Qt::Key_Return);
-    }
-    const int lines = status()->blockCount();
-    EXPECT_GE(lines * line_spacing, client_height);
-    EXPECT_LT((lines - 1) * line_spacing, client_height);
-    QTest::keyClick(status(), Qt::Key_Backspace);
-    EXPECT_EQ(status()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (const Qt::KeyboardModifier line_break : {Qt::NoModifier, Qt::ShiftModifier}) {
+      SCOPED_TRACE(line_break == Qt::NoModifier ? "Enter" : "Shift+Enter");
+      click("About");
+      QTest::mouseClick(status()->viewport(), Qt::LeftButton);
+      QTest::keyClick(status(), Qt::Key_End, Qt::ControlModifier);
+      const auto shown_lines = [] { return status()->toPlainText().count(u'\n') + 1; };
+      const int line_spacing = status()->fontMetrics().lineSpacing();
+      int client_height = status()->viewport()->height();
+      while (status()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && shown_lines() < 20) {
+        client_height = status()->viewport()->height();
+        QTest::keyClick(status(), Qt::Key_Return, line_break);
+      }
+      const int lines = shown_lines();
+      EXPECT_GE(lines * line_spacing, client_height);
+      EXPECT_LT((lines - 1) * line_spacing, client_height);
+      QTest::keyClick(status(), Qt::Key_Backspace);
+      EXPECT_EQ(status()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-    type_text(status(), "\tétude");
-    EXPECT_TRUE(status()->toPlainText().endsWith("\n\tétude"));
-    click("About");
-    EXPECT_EQ(status()->toPlainText(), about_text);
+      type_text(status(), "\tétude");
+      EXPECT_TRUE(status()->toPlainText().endsWith("\n\tétude"));
+      click("About");
+      EXPECT_EQ(status()->toPlainText(), about_text);
+    }
   });
 }
 

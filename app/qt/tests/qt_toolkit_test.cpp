@@ -55,19 +55,21 @@ TEST_F(QtToolkitTest, ContentPassesAsUtf8BothWays) {
 
 // Only the area's own line breaks come back as line feeds: a no-break space stays one, and so
 // does a line separator.
-TEST_F(QtToolkitTest, ReadsTheStatusAreaBackCharacterForCharacter) {
+TEST_F(QtToolkitTest, ReadsEveryLineBreakTheStatusAreaShowsAsALineFeed) {
   toolkit.create_window(standard_window(), events);
   auto* status = QApplication::topLevelWidgets().front()->findChild<QPlainTextEdit*>();
   toolkit.set_content(Control::status, "a\u2028b\u00A0c");
-  EXPECT_EQ(toolkit.content(Control::status), "a\u2028b\u00A0c");
+  EXPECT_EQ(toolkit.content(Control::status), "a\nb\u00A0c");
 
   status->moveCursor(QTextCursor::End);
   type_text(status, QString::fromUtf8("\u00A0d"));
   QTest::keyClick(status, Qt::Key_Return);
-  QApplication::clipboard()->setText(QString::fromUtf8("e\u00A0f\u2028g"));
+  type_text(status, "e");
+  QTest::keyClick(status, Qt::Key_Return, Qt::ShiftModifier);
+  QApplication::clipboard()->setText(QString::fromUtf8("f\u00A0g\u2028h"));
   status->paste();
   EXPECT_EQ(status->blockCount(), 2);
-  EXPECT_EQ(toolkit.content(Control::status), "a\u2028b\u00A0c\u00A0d\ne\u00A0f\u2028g");
+  EXPECT_EQ(toolkit.content(Control::status), "a\nb\u00A0c\u00A0d\ne\nf\u00A0g\nh");
 }
 
 }  // namespace
