@@ -98,7 +98,8 @@ class Toolkit {
   // The status area's inner size, less each scroll bar that `showing` holds; what the control
   // happens to show at the moment plays no part.
   virtual Size status_client_size(ScrollBars showing) = 0;
-  // Shows exactly these bars, whatever the area did with its bars on its own.
+  // Shows exactly these bars and keeps them until the next call, whatever the area does with
+  // its bars on its own meanwhile.
   virtual void show_status_scroll_bars(ScrollBars bars) = 0;
 
   // Takes and delivers messages until the quit request, or until none can be taken.

@@ -32,6 +32,7 @@ void FakeToolkit::create_window(const WindowSpec& spec, ToolkitEvents& events) {
   events_ = &events;
   for (const ControlSpec& control : spec.controls) contents[control.id] = control.text;
   status_bars = {};
+  kept_bars_.reset();
 }
 
 void FakeToolkit::set_content(Control control, std::string_view text) {
@@ -49,6 +50,7 @@ Size FakeToolkit::status_client_size(ScrollBars showing) {
 void FakeToolkit::show_status_scroll_bars(ScrollBars bars) {
   calls.push_back("show_status_scroll_bars");
   status_bars = bars;
+  kept_bars_ = bars;
 }
 
 void FakeToolkit::run_event_loop() {
@@ -80,6 +82,11 @@ void FakeToolkit::end_process(int status) {
 void FakeToolkit::user_types(Control control, std::string text) {
   replace_content(control, std::move(text));
   events_->on_user_change(control);
+  if (control != Control::status) return;
+  // Like an edit control, the area counts its bars again once it has handled the edit, after
+  // the program's check; the toolkit then shows the bars that the check decided.
+  show_own_bars();
+  if (kept_bars_) status_bars = *kept_bars_;
 }
 
 Size FakeToolkit::status_inner() const {
@@ -90,12 +97,15 @@ Size FakeToolkit::status_inner() const {
   return {status->rect.width - 2 * border, status->rect.height - 2 * border};
 }
 
-// The area's own rule, as an edit control has it: a bar for whatever overflows, the vertical
-// one first.
 void FakeToolkit::replace_content(Control control, std::string text) {
   contents[control] = std::move(text);
-  if (control != Control::status) return;
-  const Size extent = measure(contents[control]);
+  if (control == Control::status) show_own_bars();
+}
+
+// The area's own rule, as an edit control has it: a bar for whatever overflows, the vertical
+// one first.
+void FakeToolkit::show_own_bars() {
+  const Size extent = measure(contents[Control::status]);
   const bool vertical = extent.height > status_inner().height;
   status_bars = {extent.width > status_client_size({false, vertical}).width, vertical};
 }

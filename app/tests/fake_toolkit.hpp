@@ -69,8 +69,10 @@ class FakeToolkit : public Toolkit {
   // The status area's size inside its border.
   Size status_inner() const;
   void replace_content(Control control, std::string text);
+  void show_own_bars();
 
   ToolkitEvents* events_ = nullptr;
+  std::optional<ScrollBars> kept_bars_;  // the program's bars since its last check
 };
 
 }  // namespace dunmarrow

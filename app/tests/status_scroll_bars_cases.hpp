@@ -5,15 +5,19 @@
 //   Toolkit& new_toolkit();  // a ready toolkit with its window font settled; the one before,
 //                            // and its window, gone
 //   ScrollBars shown();      // the bars that the status area shows on the screen now
+//   void type_at_end(std::string_view keys);    // typed as a user types them at the end of the
+//                                               // status area: "\n" Enter, "\b" Backspace
+//   void paste_over_all(std::string_view text);  // pasted over the whole status area
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/main_window.hpp"
 #include "app/scroll_bars.hpp"
-#include "app/tests/ignored_events.hpp"
 #include "app/tests/standard_window.hpp"
 #include "app/text_display.hpp"
 
@@ -43,6 +47,8 @@ class StatusScrollBars : public testing::Test {
   Toolkit& toolkit() { return *toolkit_; }
   TextDisplay& display() { return *display_; }
   ScrollBars shown() { return area_.shown(); }
+  void type_at_end(std::string_view keys) { area_.type_at_end(keys); }
+  void paste_over_all(std::string_view text) { area_.paste_over_all(text); }
 
   // The status area's client size inside its border with no bar showing.
   Size inner() { return toolkit().status_client_size({}); }
@@ -56,6 +62,15 @@ class StatusScrollBars : public testing::Test {
     std::string line;
     while (toolkit().text_extent(line + "x").width < width) line += "x";
     return line;
+  }
+  // Below `first`, as many short lines as fit while the text stays lower than `height`.
+  std::string lines_lower_than(int height, std::string first = "1") {
+    std::string text = std::move(first);
+    for (char digit = '2'; toolkit().text_extent(text + "\n" + digit).height < height; ++digit) {
+      text += "\n";
+      text += digit;
+    }
+    return text;
   }
 
   static constexpr Size standard_status_size{366, 62};
@@ -72,8 +87,16 @@ class StatusScrollBars : public testing::Test {
     toolkit().show_window();
   }
 
+  // The user's edits reach the record, as in the program.
+  struct UserEdits : ToolkitEvents {
+    explicit UserEdits(StatusScrollBars& test) : test(test) {}
+    void on_click(Control) override {}
+    void on_user_change(Control control) override { test.display().user_changed(control); }
+    StatusScrollBars& test;
+  };
+
   Area area_;
-  IgnoredEvents events_;
+  UserEdits events_{*this};
   Toolkit* toolkit_ = nullptr;
   std::optional<TextDisplay> display_;
 };
@@ -146,8 +169,65 @@ TYPED_TEST_P(StatusScrollBars, AnEmptyTextHidesBothBars) {
   EXPECT_EQ(this->shown(), ScrollBars{});
 }
 
+// The user's typing: the bar comes with the line that reaches the client edge and goes with
+// the Backspace that takes it away. The user edits below start in the program's window, whose
+// area held the wide start-up hint before.
+TYPED_TEST_P(StatusScrollBars, TypedLinesBringTheVerticalBarAndBackspacesTakeItAway) {
+  this->open_program_window();
+  // The second check decides on the whole client, whatever bars the hint had.
+  this->display().set(Control::status, "one\ntwo\nthree");
+  this->display().set(Control::status, "one\ntwo\nthree");
+  ASSERT_EQ(this->shown(), ScrollBars{});
+  const Size inner = this->inner();
+  while (this->shown() == ScrollBars{} &&
+         this->toolkit().text_extent(this->display().text(Control::status)).height <=
+             inner.height) {
+    this->type_at_end("\nx");
+  }
+  ASSERT_EQ(this->shown(), (ScrollBars{false, true}));
+  ASSERT_GE(this->toolkit().text_extent(this->display().text(Control::status)).height,
+            inner.height);
+
+  this->type_at_end("\b\b");
+  ASSERT_LT(this->toolkit().text_extent(this->display().text(Control::status)).height,
+            inner.height);
+  EXPECT_EQ(this->shown(), ScrollBars{});
+}
+
+// Whatever the area showed before, a pasted text ends with the bars the check decides for it.
+TYPED_TEST_P(StatusScrollBars, APastedTextEndsWithTheBarsTheCheckDecides) {
+  this->open_program_window();
+  const Size inner = this->inner();
+  const std::string tall = this->lines_lower_than(inner.height * 2);
+  const std::string short_lines = this->lines_lower_than(inner.height);
+  const std::string wide_lines =
+      this->lines_lower_than(inner.height, this->line_narrower_than(inner.width + 40));
+  const struct {
+    const char* name;
+    std::string before;
+    ScrollBars shown_before;
+    std::string pasted;
+    ScrollBars shown_after;
+  } cases[] = {
+      {"short lines, from the vertical bar", tall, {false, true}, short_lines, {}},
+      {"a wide line, from no bar", "first", {}, wide_lines, {true, false}},
+      {"a wide line, from the vertical bar", tall, {false, true}, wide_lines, {true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    this->display().set(Control::status, c.before);
+    ASSERT_EQ(this->shown(), c.shown_before);
+    this->paste_over_all(c.pasted);
+    ASSERT_EQ(this->display().text(Control::status), c.pasted);
+    EXPECT_EQ(this->shown(), c.shown_after);
+    EXPECT_EQ(this->display().scroll_bars(), c.shown_after);
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StatusScrollBars, TheStartUpHintShowsWhatTheWholeClientCallsFor,
                             AFullTextGetsTheVerticalBarOnlyThenBothAtTheNextCheck,
-                            ABarShowsWhenTheTextReachesTheClientEdge, AnEmptyTextHidesBothBars);
+                            ABarShowsWhenTheTextReachesTheClientEdge, AnEmptyTextHidesBothBars,
+                            TypedLinesBringTheVerticalBarAndBackspacesTakeItAway,
+                            APastedTextEndsWithTheBarsTheCheckDecides);
 
 }  // namespace dunmarrow

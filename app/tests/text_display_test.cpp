@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/scroll_bars.hpp"
 #include "app/tests/fake_toolkit.hpp"
@@ -77,6 +78,20 @@ TEST_F(TextDisplayTest, SettingReplacesTheContentAndChecksOnlyTheStatusArea) {
 struct FakeArea {
   Toolkit& new_toolkit() { return toolkit.emplace(); }
   ScrollBars shown() const { return toolkit->status_bars; }
+  void type_at_end(std::string_view keys) {
+    for (const char key : keys) {
+      std::string text = toolkit->contents[Control::status];
+      if (key != '\b') {
+        text += key;
+      } else if (!text.empty()) {
+        text.pop_back();
+      }
+      toolkit->user_types(Control::status, text);
+    }
+  }
+  void paste_over_all(std::string_view text) {
+    toolkit->user_types(Control::status, std::string(text));
+  }
   std::optional<FakeToolkit> toolkit;
 };
 

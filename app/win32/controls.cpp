@@ -20,7 +20,8 @@ KindStyle style_of(ControlKind kind) {
     case ControlKind::field:
       return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::area:
-      // ES_AUTOHSCROLL keeps a multi-line edit from wrapping its lines.
+      // ES_AUTOHSCROLL keeps a multi-line edit from wrapping its lines. Created with both bars,
+      // so that it keeps scroll information for both; which of them show is the program's.
       return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_HSCROLL | WS_VSCROLL,
               WS_EX_CLIENTEDGE};
     case ControlKind::button:
@@ -41,8 +42,6 @@ HWND create_control(const ControlArgs& args) {
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), instance, nullptr);
   if (!control) return nullptr;
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(args.font), FALSE);
-  // The area starts with both bars hidden; from then on only the program's check shows them.
-  if (args.kind == ControlKind::area) ShowScrollBar(control, SB_BOTH, FALSE);
   return control;
 }
 

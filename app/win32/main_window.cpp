@@ -89,6 +89,7 @@ bool MainWindow::create_children(const WindowSpec& spec, HFONT font) {
                                         .font = font});
     if (!handle) return false;
     children_[index_of(control.id)] = {handle, control.kind};
+    if (control.id == Control::status) status_bars_.emplace(handle);
   }
   return true;
 }

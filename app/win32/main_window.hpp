@@ -4,9 +4,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/toolkit.hpp"
+#include "app/win32/kept_scroll_bars.hpp"
 
 namespace dunmarrow::win32 {
 
@@ -28,6 +30,8 @@ class MainWindow {
   HWND control(Control control) const;
   // Replaces the control's text without reporting it as the user's change.
   void set_text(Control control, std::wstring_view text);
+  // Shows exactly these bars on the status area, now and until the next call.
+  void show_status_scroll_bars(ScrollBars bars) { status_bars_->keep(bars); }
 
  private:
   struct Child {
@@ -50,6 +54,7 @@ class MainWindow {
 
   HWND window_ = nullptr;
   std::array<Child, control_count> children_{};
+  std::optional<KeptScrollBars> status_bars_;
   ToolkitEvents& events_;
   bool setting_text_ = false;
 };

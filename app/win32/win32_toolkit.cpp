@@ -75,11 +75,7 @@ Size Win32Toolkit::status_client_size(ScrollBars showing) {
 }
 
 void Win32Toolkit::show_status_scroll_bars(ScrollBars bars) {
-  const HWND status = window().control(Control::status);
-  // The edit control shows its horizontal bar again whenever its client size changes, as it
-  // does when the vertical bar comes or goes; so the vertical bar is set first.
-  ShowScrollBar(status, SB_VERT, bars.vertical);
-  ShowScrollBar(status, SB_HORZ, bars.horizontal);
+  window().show_status_scroll_bars(bars);
 }
 
 void Win32Toolkit::run_event_loop() {

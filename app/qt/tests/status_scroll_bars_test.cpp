@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <optional>
+#include <string_view>
 
 #include "app/qt/qt_toolkit.hpp"
 #include "app/qt/tests/application_fixture.hpp"
+#include "app/qt/tests/typing.hpp"
 #include "app/tests/status_scroll_bars_cases.hpp"
 
 namespace dunmarrow {
@@ -24,17 +28,40 @@ class QtArea {
   }
 
   ScrollBars shown() const {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      if (const auto* status = window->findChild<QPlainTextEdit*>()) {
-        return {status->horizontalScrollBar()->isVisible(),
-                status->verticalScrollBar()->isVisible()};
+    const QPlainTextEdit* area = status();
+    return {area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible()};
+  }
+
+  void type_at_end(std::string_view keys) {
+    QPlainTextEdit* area = status();
+    area->moveCursor(QTextCursor::End);
+    for (const char key : keys) {
+      if (key == '\n') {
+        QTest::keyClick(area, Qt::Key_Return);
+      } else if (key == '\b') {
+        QTest::keyClick(area, Qt::Key_Backspace);
+      } else {
+        type_text(area, QString(QChar(key)));
       }
     }
-    ADD_FAILURE() << "no status area";
-    return {};
+  }
+
+  void paste_over_all(std::string_view text) {
+    QPlainTextEdit* area = status();
+    area->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8(text.data(), text.size()));
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
   }
 
  private:
+  static QPlainTextEdit* status() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* area = window->findChild<QPlainTextEdit*>()) return area;
+    }
+    ADD_FAILURE() << "no status area";
+    return nullptr;
+  }
+
   TestApplication application_;
   std::optional<QtToolkit> toolkit_;
 };

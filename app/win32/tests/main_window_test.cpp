@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <windowsx.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/win32/tests/app_window.hpp"
@@ -144,6 +148,56 @@ TEST_F(MainWindow, PastedLinesGetTheVerticalBarOnlyUntilTheNextChange) {
   EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
   type(status, L"7");
   EXPECT_EQ(style_of(status) & scroll_bars, WS_HSCROLL | WS_VSCROLL);
+}
+
+// Whatever bars the edit control counts for itself, the user's edits end with the bars that the
+// program decides, and those bars scroll the text.
+TEST_F(MainWindow, TypedAndPastedTextsEndWithTheDecidedBarsWhichScrollTheText) {
+  const HWND status = app_.control(Control::status);
+  const auto type_at_end = [&](std::wstring_view keys) {
+    const std::size_t end = text_of(status).size();
+    SendMessageW(status, EM_SETSEL, end, static_cast<LPARAM>(end));
+    type(status, keys);
+  };
+  const auto paste_over_all = [&](std::wstring_view text) {
+    SendMessageW(status, EM_SETSEL, 0, -1);
+    paste(status, text);
+  };
+  std::wstring wide;
+  while (win32::WindowFont().text_extent(wide + L"x").width < 400) wide += L"x";
+  const std::wstring wide_lines = wide + L"\r\n2\r\n3\r\n4";
+  const std::wstring six_lines = L"1\r\n2\r\n3\r\n4\r\n5\r\n6";
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+    LONG bars;
+  } steps[] = {
+      {"two lines typed below About", [&] { type_at_end(L"\rfour\rfive"); }, WS_VSCROLL},
+      {"the last line backspaced away", [&] { type_at_end(L"\b\b\b\b\b"); }, 0},
+      {"six lines pasted", [&] { paste_over_all(six_lines); }, WS_VSCROLL},
+      {"four short lines pasted", [&] { paste_over_all(L"1\r\n2\r\n3\r\n4"); }, 0},
+      {"a wide line pasted", [&] { paste_over_all(wide_lines); }, WS_HSCROLL},
+      {"six lines pasted again", [&] { paste_over_all(six_lines); }, WS_VSCROLL},
+      {"a wide line pasted over the vertical bar", [&] { paste_over_all(wide_lines); }, WS_HSCROLL},
+  };
+  click(app_.control(Control::about));
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.edit();
+    EXPECT_EQ(style_of(status) & scroll_bars, step.bars);
+  }
+
+  const auto left_of_first_line = [&] {
+    return GET_X_LPARAM(SendMessageW(status, EM_POSFROMCHAR, 0, 0));
+  };
+  const int unscrolled = left_of_first_line();
+  SendMessageW(status, WM_HSCROLL, SB_LINERIGHT, 0);
+  EXPECT_LT(left_of_first_line(), unscrolled) << "the horizontal bar scrolls";
+  paste_over_all(six_lines);
+  SendMessageW(status, WM_VSCROLL, SB_TOP, 0);
+  SendMessageW(status, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(SendMessageW(status, EM_GETFIRSTVISIBLELINE, 0, 0), 1) << "the vertical bar scrolls";
+  EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
 }
 
 TEST_F(MainWindow, QuitEndsTheProcessWithStatusZero) {

@@ -2,10 +2,14 @@
 // real edit control, which also shows and hides its bars by itself as its content changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/tests/status_scroll_bars_cases.hpp"
+#include "app/win32/tests/desktop.hpp"
+#include "app/win32/wide_text.hpp"
 #include "app/win32/win32_toolkit.hpp"
 
 namespace dunmarrow {
@@ -33,14 +37,35 @@ class Win32Area {
   }
 
   ScrollBars shown() const {
-    HWND window = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), take_main_window, reinterpret_cast<LPARAM>(&window));
-    const HWND status = GetDlgItem(window, static_cast<int>(Control::status) + 1);
-    const LONG style = GetWindowLongW(status, GWL_STYLE);
+    const LONG style = driver::style_of(status());
     return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
   }
 
+  // Clicked into first; Enter types a carriage return, as the keyboard does.
+  void type_at_end(std::string_view keys) {
+    const HWND area = status();
+    SetFocus(area);
+    const int end = GetWindowTextLengthW(area);
+    SendMessageW(area, EM_SETSEL, end, end);
+    std::wstring typed = win32::wide_from_text(keys);
+    std::replace(typed.begin(), typed.end(), L'\n', L'\r');
+    driver::type(area, typed);
+  }
+
+  void paste_over_all(std::string_view text) {
+    const HWND area = status();
+    SetFocus(area);
+    SendMessageW(area, EM_SETSEL, 0, -1);
+    driver::paste(area, win32::with_crlf(win32::wide_from_text(text)));
+  }
+
  private:
+  static HWND status() {
+    HWND window = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), take_main_window, reinterpret_cast<LPARAM>(&window));
+    return GetDlgItem(window, static_cast<int>(Control::status) + 1);
+  }
+
   void close() {
     if (!toolkit_) return;
     toolkit_->destroy_window();
