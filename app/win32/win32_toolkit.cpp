@@ -59,8 +59,7 @@ std::string Win32Toolkit::content(Control control) {
   return win32::text_from_wide(text);
 }
 
-// Worked out from the area's outer size, not read back: the edit control shows and hides its
-// own bars whenever its content changes.
+// Worked out from the area's outer size, so that it holds for any bars, not only those showing.
 Size Win32Toolkit::status_client_size(ScrollBars showing) {
   const HWND status = window().control(Control::status);
   RECT outer{};

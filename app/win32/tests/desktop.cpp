@@ -97,7 +97,14 @@ void type(HWND edit, std::wstring_view keys) {
   for (const wchar_t key : keys) SendMessageW(edit, WM_CHAR, key, 1);
 }
 
-void paste(HWND edit, std::wstring_view text) {
+void type_at_end(HWND edit, std::wstring_view keys) {
+  // The length comes from WM_GETTEXT, which also reaches another process's control.
+  const std::size_t end = text_of(edit).size();
+  SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
+  type(edit, keys);
+}
+
+void paste_over_all(HWND edit, std::wstring_view text) {
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
   std::copy(text.begin(), text.end(), static_cast<wchar_t*>(GlobalLock(memory)));
@@ -107,6 +114,7 @@ void paste(HWND edit, std::wstring_view text) {
   SetClipboardData(CF_UNICODETEXT, memory);
   CloseClipboard();
   EXPECT_TRUE(opened) << "the clipboard stayed busy";
+  SendMessageW(edit, EM_SETSEL, 0, -1);
   SendMessageW(edit, WM_PASTE, 0, 0);
 }
 

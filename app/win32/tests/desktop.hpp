@@ -34,7 +34,9 @@ void post_click(HWND button);
 
 // Typed into an edit control, key by key, as characters ("\r" for the Enter key).
 void type(HWND edit, std::wstring_view keys);
-// Put on the clipboard and pasted over the edit control's selection.
-void paste(HWND edit, std::wstring_view text);
+// Typed at the end of the edit control's text, as after a click behind its last character.
+void type_at_end(HWND edit, std::wstring_view keys);
+// Put on the clipboard and pasted over the edit control's whole text.
+void paste_over_all(HWND edit, std::wstring_view text);
 
 }  // namespace dunmarrow::driver

@@ -143,8 +143,7 @@ TEST_F(MainWindow, PastedLinesGetTheVerticalBarOnlyUntilTheNextChange) {
   while (win32::WindowFont().text_extent(line + L"x").width < 362) line += L"x";
   ASSERT_GE(win32::WindowFont().text_extent(line).width, 362 - GetSystemMetrics(SM_CXVSCROLL));
 
-  SendMessageW(status, EM_SETSEL, 0, -1);
-  paste(status, line + L"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6");
+  paste_over_all(status, line + L"\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6");
   EXPECT_EQ(style_of(status) & scroll_bars, WS_VSCROLL);
   type(status, L"7");
   EXPECT_EQ(style_of(status) & scroll_bars, WS_HSCROLL | WS_VSCROLL);
@@ -154,15 +153,6 @@ TEST_F(MainWindow, PastedLinesGetTheVerticalBarOnlyUntilTheNextChange) {
 // program decides, and those bars scroll the text.
 TEST_F(MainWindow, TypedAndPastedTextsEndWithTheDecidedBarsWhichScrollTheText) {
   const HWND status = app_.control(Control::status);
-  const auto type_at_end = [&](std::wstring_view keys) {
-    const std::size_t end = text_of(status).size();
-    SendMessageW(status, EM_SETSEL, end, static_cast<LPARAM>(end));
-    type(status, keys);
-  };
-  const auto paste_over_all = [&](std::wstring_view text) {
-    SendMessageW(status, EM_SETSEL, 0, -1);
-    paste(status, text);
-  };
   std::wstring wide;
   while (win32::WindowFont().text_extent(wide + L"x").width < 400) wide += L"x";
   const std::wstring wide_lines = wide + L"\r\n2\r\n3\r\n4";
@@ -172,13 +162,14 @@ TEST_F(MainWindow, TypedAndPastedTextsEndWithTheDecidedBarsWhichScrollTheText) {
     std::function<void()> edit;
     LONG bars;
   } steps[] = {
-      {"two lines typed below About", [&] { type_at_end(L"\rfour\rfive"); }, WS_VSCROLL},
-      {"the last line backspaced away", [&] { type_at_end(L"\b\b\b\b\b"); }, 0},
-      {"six lines pasted", [&] { paste_over_all(six_lines); }, WS_VSCROLL},
-      {"four short lines pasted", [&] { paste_over_all(L"1\r\n2\r\n3\r\n4"); }, 0},
-      {"a wide line pasted", [&] { paste_over_all(wide_lines); }, WS_HSCROLL},
-      {"six lines pasted again", [&] { paste_over_all(six_lines); }, WS_VSCROLL},
-      {"a wide line pasted over the vertical bar", [&] { paste_over_all(wide_lines); }, WS_HSCROLL},
+      {"two lines typed below About", [&] { type_at_end(status, L"\rfour\rfive"); }, WS_VSCROLL},
+      {"the last line backspaced away", [&] { type_at_end(status, L"\b\b\b\b\b"); }, 0},
+      {"six lines pasted", [&] { paste_over_all(status, six_lines); }, WS_VSCROLL},
+      {"four short lines pasted", [&] { paste_over_all(status, L"1\r\n2\r\n3\r\n4"); }, 0},
+      {"a wide line pasted", [&] { paste_over_all(status, wide_lines); }, WS_HSCROLL},
+      {"six lines pasted again", [&] { paste_over_all(status, six_lines); }, WS_VSCROLL},
+      {"a wide line pasted over the vertical bar", [&] { paste_over_all(status, wide_lines); },
+       WS_HSCROLL},
   };
   click(app_.control(Control::about));
   for (const auto& step : steps) {
@@ -193,7 +184,7 @@ TEST_F(MainWindow, TypedAndPastedTextsEndWithTheDecidedBarsWhichScrollTheText) {
   const int unscrolled = left_of_first_line();
   SendMessageW(status, WM_HSCROLL, SB_LINERIGHT, 0);
   EXPECT_LT(left_of_first_line(), unscrolled) << "the horizontal bar scrolls";
-  paste_over_all(six_lines);
+  paste_over_all(status, six_lines);
   SendMessageW(status, WM_VSCROLL, SB_TOP, 0);
   SendMessageW(status, WM_VSCROLL, SB_LINEDOWN, 0);
   EXPECT_EQ(SendMessageW(status, EM_GETFIRSTVISIBLELINE, 0, 0), 1) << "the vertical bar scrolls";

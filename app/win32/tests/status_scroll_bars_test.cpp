@@ -41,22 +41,15 @@ class Win32Area {
     return {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0};
   }
 
-  // Clicked into first; Enter types a carriage return, as the keyboard does.
+  // Enter types a carriage return, as the keyboard does.
   void type_at_end(std::string_view keys) {
-    const HWND area = status();
-    SetFocus(area);
-    const int end = GetWindowTextLengthW(area);
-    SendMessageW(area, EM_SETSEL, end, end);
     std::wstring typed = win32::wide_from_text(keys);
     std::replace(typed.begin(), typed.end(), L'\n', L'\r');
-    driver::type(area, typed);
+    driver::type_at_end(status(), typed);
   }
 
   void paste_over_all(std::string_view text) {
-    const HWND area = status();
-    SetFocus(area);
-    SendMessageW(area, EM_SETSEL, 0, -1);
-    driver::paste(area, win32::with_crlf(win32::wide_from_text(text)));
+    driver::paste_over_all(status(), win32::with_crlf(win32::wide_from_text(text)));
   }
 
  private:
