@@ -1,12 +1,12 @@
 #include "app/commands.hpp"
 
 #include "app/donation_address.hpp"
-#include "app/message_pieces.hpp"
+#include "app/status_message.hpp"
 
 namespace dunmarrow {
 
 void about(TextDisplay& display) {
-  MessagePieces about_pieces;
+  StatusMessage about_pieces;
   about_pieces.text("Dunmarrow")
       .line_break()
       .text("version 0.1.0")

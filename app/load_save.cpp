@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/message_pieces.hpp"
+#include "app/status_message.hpp"
 #include "seeds/save_file.hpp"
 #include "seeds/save_path.hpp"
 #include "seeds/seed.hpp"
@@ -24,7 +24,7 @@ std::optional<std::string> chosen_file(Toolkit& toolkit) {
 }
 
 // Adds the pieces of the first failure, or of success, to `stat`.
-void report(Toolkit& toolkit, Seed& game_seed, Seed& map_seed, MessagePieces& stat) {
+void report(Toolkit& toolkit, Seed& game_seed, Seed& map_seed, StatusMessage& stat) {
   const std::optional<std::string> file = chosen_file(toolkit);
   if (!file) {
     stat.text("ERROR: You must select a Civilization VI file.").line_break().folder_hint();
@@ -57,7 +57,7 @@ void report(Toolkit& toolkit, Seed& game_seed, Seed& map_seed, MessagePieces& st
 void load_save(Toolkit& toolkit, TextDisplay& display) {
   Seed game_seed;
   Seed map_seed;
-  MessagePieces stat;
+  StatusMessage stat;
   report(toolkit, game_seed, map_seed, stat);
   display.set(Control::gs, text_form(game_seed));
   display.set(Control::ms, text_form(map_seed));

@@ -2,14 +2,14 @@
 
 #include "app/centring.hpp"
 #include "app/layout.hpp"
-#include "app/message_pieces.hpp"
+#include "app/status_message.hpp"
 
 namespace dunmarrow {
 
 namespace {
 
 std::string startup_hint() {
-  return MessagePieces()
+  return StatusMessage()
       .text("Click 'Load Save' to select a Civilization VI save file.")
       .line_break()
       .folder_hint()

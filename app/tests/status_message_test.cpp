@@ -1,4 +1,4 @@
-#include "app/message_pieces.hpp"
+#include "app/status_message.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace dunmarrow {
 namespace {
 
-TEST(FolderHint, IsTwoFixedLinesOfPlainAscii) {
+TEST(PathMsg, IsTwoFixedLinesOfPlainAscii) {
   EXPECT_EQ(path_msg.size(), 101u);
   EXPECT_EQ(path_msg.find('\n'), 56u);
   EXPECT_EQ(std::count(path_msg.begin(), path_msg.end(), '"'), 4);
@@ -20,17 +20,17 @@ TEST(FolderHint, IsTwoFixedLinesOfPlainAscii) {
                           [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7f); }));
 }
 
-TEST(MessagePieces, JoinsPiecesWithNothingBetweenThem) {
-  const std::string joined = MessagePieces().text("A").line_break().folder_hint().join();
+TEST(StatusMessage, JoinsPiecesWithNothingBetweenThem) {
+  const std::string joined = StatusMessage().text("A").line_break().folder_hint().join();
   EXPECT_EQ(joined, "A\n" + std::string(path_msg));
   EXPECT_EQ(joined.size(), 1u + 1u + 101u);
   EXPECT_EQ(joined.back(), '\\');
 
-  EXPECT_EQ(MessagePieces().text("Parsing... ").text("seeds found.").join(),
+  EXPECT_EQ(StatusMessage().text("Parsing... ").text("seeds found.").join(),
             "Parsing... seeds found.");
 }
 
-TEST(MessagePieces, FileNameAndNativePathStandUnquoted) {
+TEST(StatusMessage, FileNameAndNativePathStandUnquoted) {
 #ifdef _WIN32
   const std::string chosen = "/C/Saves/Big Map's 2.0.\xC3\x9F\xC3\xA9.Civ6Save";
   const std::string native = "C:\\Saves\\Big Map's 2.0.\xC3\x9F\xC3\xA9.Civ6Save";
@@ -38,14 +38,14 @@ TEST(MessagePieces, FileNameAndNativePathStandUnquoted) {
   const std::string chosen = "/home/p/Big Map's 2.0.\xC3\x9F\xC3\xA9.Civ6Save";
   const std::string native = chosen;
 #endif
-  EXPECT_EQ(MessagePieces().text("Reading ").file_name(chosen).text("... ").join(),
+  EXPECT_EQ(StatusMessage().text("Reading ").file_name(chosen).text("... ").join(),
             "Reading Big Map's 2.0.\xC3\x9F\xC3\xA9.Civ6Save... ");
-  EXPECT_EQ(MessagePieces().text("ERROR: Cannot find ").native_path(chosen).join(),
+  EXPECT_EQ(StatusMessage().text("ERROR: Cannot find ").native_path(chosen).join(),
             "ERROR: Cannot find " + native);
 }
 
-TEST(MessagePieces, JoiningLeavesTheListUnchanged) {
-  MessagePieces pieces;
+TEST(StatusMessage, JoiningLeavesTheListUnchanged) {
+  StatusMessage pieces;
   pieces.text("x").line_break().folder_hint();
   const std::string first = pieces.join();
   EXPECT_EQ(pieces.join(), first);

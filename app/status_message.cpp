@@ -1,4 +1,4 @@
-#include "app/message_pieces.hpp"
+#include "app/status_message.hpp"
 
 #include <type_traits>
 
@@ -7,32 +7,32 @@
 
 namespace dunmarrow {
 
-MessagePieces& MessagePieces::text(std::string_view characters) {
+StatusMessage& StatusMessage::text(std::string_view characters) {
   pieces_.emplace_back(Text{std::string(characters)});
   return *this;
 }
 
-MessagePieces& MessagePieces::line_break() {
+StatusMessage& StatusMessage::line_break() {
   pieces_.emplace_back(LineBreak{});
   return *this;
 }
 
-MessagePieces& MessagePieces::folder_hint() {
+StatusMessage& StatusMessage::folder_hint() {
   pieces_.emplace_back(FolderHint{});
   return *this;
 }
 
-MessagePieces& MessagePieces::file_name(std::string_view chosen_path) {
+StatusMessage& StatusMessage::file_name(std::string_view chosen_path) {
   pieces_.emplace_back(FileName{std::string(chosen_path)});
   return *this;
 }
 
-MessagePieces& MessagePieces::native_path(std::string_view chosen_path) {
+StatusMessage& StatusMessage::native_path(std::string_view chosen_path) {
   pieces_.emplace_back(NativePath{std::string(chosen_path)});
   return *this;
 }
 
-std::string MessagePieces::join() const {
+std::string StatusMessage::join() const {
   std::string joined;
   for (const Piece& piece : pieces_) {
     std::visit(

@@ -9,15 +9,15 @@ namespace dunmarrow {
 
 // An ordered list of texts, line breaks, the folder hint and the chosen file's name and native
 // path, joined with nothing between them into one status text.
-class MessagePieces {
+class StatusMessage {
  public:
-  MessagePieces& text(std::string_view characters);
-  MessagePieces& line_break();
-  MessagePieces& folder_hint();
+  StatusMessage& text(std::string_view characters);
+  StatusMessage& line_break();
+  StatusMessage& folder_hint();
   // The last component of the chosen path.
-  MessagePieces& file_name(std::string_view chosen_path);
+  StatusMessage& file_name(std::string_view chosen_path);
   // The chosen path as the system writes it.
-  MessagePieces& native_path(std::string_view chosen_path);
+  StatusMessage& native_path(std::string_view chosen_path);
 
   std::string join() const;
 
