@@ -42,7 +42,10 @@ class StatusScrollBars : public testing::Test {
   }
 
   // The window as the program lays it out, the start-up hint in its status area.
-  void open_program_window() { create(lay_out_main_window(toolkit(), new_display())); }
+  void open_program_window() {
+    TextDisplay& display = new_display();
+    create(lay_out_main_window(toolkit(), display));
+  }
 
   Toolkit& toolkit() { return *toolkit_; }
   TextDisplay& display() { return *display_; }
