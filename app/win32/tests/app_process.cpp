@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "app/win32/wide_text.hpp"
 
 namespace dunmarrow::driver {
 
@@ -27,8 +30,8 @@ void prepare_desktop() {
 }  // namespace
 
 std::wstring windows_path(std::string_view path) {
-  std::wstring converted = path.starts_with('/') ? L"Z:" : L"";
-  for (const char c : path) converted += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+  std::wstring converted = (path.starts_with('/') ? L"Z:" : L"") + win32::wide_from_text(path);
+  std::replace(converted.begin(), converted.end(), L'/', L'\\');
   return converted;
 }
 
