@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "seeds/seed_search.hpp"
@@ -107,13 +108,28 @@ void memrchr_baseline(benchmark::State& state, const Sample& (*sample)()) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(walk.walked));
 }
 
-BENCHMARK_CAPTURE(seed_search, unmarked_64_mib, unmarked_64_mib);
-BENCHMARK_CAPTURE(memrchr_baseline, unmarked_64_mib, unmarked_64_mib);
-BENCHMARK_CAPTURE(seed_search, seeds_near_end, seeds_near_end);
-BENCHMARK_CAPTURE(memrchr_baseline, seeds_near_end, seeds_near_end);
-BENCHMARK_CAPTURE(seed_search, game_seed_at_start, game_seed_at_start);
-BENCHMARK_CAPTURE(memrchr_baseline, game_seed_at_start, game_seed_at_start);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+// Registered here rather than by the BENCHMARK macros, whose registration newer compilers flag
+// under -Wpedantic.
+int main(int argc, char** argv) {
+  const struct {
+    const char* name;
+    const Sample& (*sample)();
+  } samples[] = {
+      {"unmarked_64_mib", unmarked_64_mib},
+      {"seeds_near_end", seeds_near_end},
+      {"game_seed_at_start", game_seed_at_start},
+  };
+  for (const auto& s : samples) {
+    benchmark::RegisterBenchmark((std::string("seed_search/") + s.name).c_str(), seed_search,
+                                 s.sample);
+    benchmark::RegisterBenchmark((std::string("memrchr_baseline/") + s.name).c_str(),
+                                 memrchr_baseline, s.sample);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
