@@ -63,11 +63,15 @@ std::string where_they_differ(const Pixels& one, const Pixels& other) {
 // Whether the screen, as it is `now` and was one look `before`, shows what a run waits for.
 using Wanted = std::function<bool(const Pixels& before, const Pixels& now)>;
 
-// Painting has settled: the screen differs from `earlier` and stays the same over five looks.
+// Painting has settled: the screen differs from `earlier` and has not changed for 250 ms. Timed
+// rather than counted in looks, which take longer in slower builds: a blinking caret never stays
+// for many slow looks.
 Wanted settled_away_from(const Pixels& earlier) {
-  return [earlier, same = 0](const Pixels& before, const Pixels& now) mutable {
-    same = now != earlier && now == before ? same + 1 : 0;
-    return same == 5;
+  return [earlier, changed = std::chrono::steady_clock::now()](const Pixels& before,
+                                                               const Pixels& now) mutable {
+    const auto at = std::chrono::steady_clock::now();
+    if (now != before) changed = at;
+    return now != earlier && at - changed >= 250ms;
   };
 }
 
@@ -121,18 +125,33 @@ class ExecutableTest : public testing::Test {
       const bool wanted = look_until(
           look < expected.size() ? alike(expected[look]) : settled_away_from(earlier), now);
       result.screens.push_back(std::move(now));
+      if (!wanted)
+        ADD_FAILURE() << (look == 0 ? "the window" : "the file dialog")
+                      << " never showed as wanted";
       return wanted;
     };
     // On any other screen the clicks could hit other buttons than those meant.
     if (!take_screen()) return result;
     click(*window, load_save_x);
-    if (!xdotool(
-            {"search", "--sync", "--onlyvisible", "--pid", pid, "--name", dialog_title_pattern})) {
+    // --all: by default xdotool takes a window that meets any one condition, as the main window
+    // meets the pid.
+    const auto find_dialog = [&](bool wait) {
+      std::vector<std::string> search = {"search", "--all", "--onlyvisible", "--pid", pid};
+      if (wait) search.push_back("--sync");
+      search.insert(search.end(), {"--name", dialog_title_pattern});
+      return xdotool(search);
+    };
+    const std::optional<std::string> dialog = find_dialog(true);
+    if (!dialog) {
       ADD_FAILURE() << "no file dialog came up";
       return result;
     }
     if (!take_screen()) return result;
+    // Keys go to the window with the input focus, which a slow dialog may not have taken yet.
+    xdotool({"windowfocus", "--sync", *dialog});
     xdotool({"key", "Escape"});
+    // While the dialog is open the window takes no click.
+    for (int look = 0; look < 100 && find_dialog(false); ++look) std::this_thread::sleep_for(50ms);
     click(*window, quit_x);
     result.exit_status = program.wait_for_exit(10s);
     return result;

@@ -4,7 +4,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
+#include <utility>
 
 namespace dunmarrow {
 
@@ -35,7 +36,10 @@ VirtualScreen::VirtualScreen(int width, int height)
 
 std::vector<std::uint32_t> VirtualScreen::pixels() const {
   std::ifstream file(framebuffer_folder_.path().toStdString() + framebuffer_name, std::ios::binary);
-  const std::string dump{std::istreambuf_iterator<char>(file), {}};
+  // In one piece rather than byte by byte: the tests look at the screen every 50 ms.
+  std::ostringstream content;
+  content << file.rdbuf();
+  const std::string dump = std::move(content).str();
   if (dump.size() < 100) return {};
   const std::uint32_t header_size = header_field(dump, 0);
   const std::uint32_t width = header_field(dump, 4);
